@@ -1,0 +1,28 @@
+// The whole framework interface.
+
+#pragma once
+
+#include "zyn/aec.h"
+#include "zyn/annotations.h"
+#include "zyn/bodies.h"
+#include "zyn/cameras.h"
+#include "zyn/changes.h"
+#include "zyn/configs.h"
+#include "zyn/curves.h"
+#include "zyn/events.h"
+#include "zyn/exceptions.h"
+#include "zyn/keyframes.h"
+#include "zyn/lights.h"
+#include "zyn/materials.h"
+#include "zyn/meshes.h"
+#include "zyn/object.h"
+#include "zyn/points.h"
+#include "zyn/properties.h"
+#include "zyn/strings.h"
+#include "zyn/structure.h"
+#include "zyn/styles.h"
+#include "zyn/textures.h"
+#include "zyn/universe.h"
+#include "zyn/util.h"
+#include "zyn/values.h"
+#include "zyn/views.h"
