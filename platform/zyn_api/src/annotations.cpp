@@ -8,11 +8,11 @@ AnnotationCalloutChildId::AnnotationCalloutChildId(const IAnnotationCalloutEleme
     : TypesafeId(element) {}
 
 AnnotationCalloutChildId IAnnotationCallout::ChildId(std::uint64_t /*index*/) const {
-  throw GeneralException("IAnnotationCallout::ChildId: there is no child at this index");
+  throw GeneralException("Invalid index passed to IAnnotationCallout::ChildId.");
 }
 
 AnnotationCalloutElementChildId IAnnotationCalloutElement::ChildId(std::uint64_t /*index*/) const {
-  throw GeneralException("IAnnotationCalloutElement::ChildId: there is no child at this index");
+  throw GeneralException("Invalid index passed to IAnnotationCalloutElement::ChildId.");
 }
 
 }  // namespace ZYN

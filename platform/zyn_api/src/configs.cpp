@@ -5,11 +5,11 @@
 namespace ZYN {
 
 PartChildId IPartConfig::ChildId(std::uint64_t /*index*/) const {
-  throw GeneralException("IPartConfig::ChildId: there is no child at this index");
+  throw GeneralException("Invalid index passed to IPartConfig::ChildId.");
 }
 
 AssemblyChildId IAssemblyConfig::ChildId(std::uint64_t /*index*/) const {
-  throw GeneralException("IAssemblyConfig::ChildId: there is no child at this index");
+  throw GeneralException("Invalid index passed to IAssemblyConfig::ChildId.");
 }
 
 }  // namespace ZYN
