@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <span>
+#include <streambuf>
+#include <vector>
+
+#include "zip/decoder.h"
+#include "zip/directory.h"
+#include "zip/raw_data.h"
+
+namespace ZYN::zip {
+
+enum class Verdict {
+  kSound,
+  kWrongCrc,    // as many bytes as declared, but not the ones that were stored
+  kUnreadable,  // corrupt, cut off, or of another size than declared
+};
+
+// An entry's decoded bytes. It never yields more than the entry declares, and ends early on
+// corrupt data.
+class EntryStream final : private std::streambuf {
+ public:
+  EntryStream(const EntryStream&) = delete;
+  EntryStream& operator=(const EntryStream&) = delete;
+  ~EntryStream() override { in_use_ = false; }
+
+  std::istream& stream() { return stream_; }
+
+  // Writes what has not been read. False when the file fails; for the entry, ask Finish.
+  bool CopyTo(File& file);
+
+  // Skips what has not been read, and judges the whole entry. May be called again.
+  Verdict Finish();
+
+ private:
+  friend class Reader;
+
+  // Keeps `in_use` set for as long as it lives.
+  EntryStream(const Entry& entry, RawData data, bool& in_use);
+
+  bool Start();
+  std::span<char> NextBlock();
+  int_type underflow() override;
+
+  const Entry& entry_;
+  RawData data_;
+  bool& in_use_;
+  std::unique_ptr<Decoder> decoder_;  // null for stored data
+  std::vector<char> decoded_;
+  std::size_t left_;
+  std::uint32_t crc_ = 0;
+  bool failed_ = false;
+  std::istream stream_{this};
+};
+
+}  // namespace ZYN::zip

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+// What the standard library cannot do, for POSIX and for Windows.
+
+namespace ZYN::zip {
+
+// An unbuffered file that other processes may use at the same time, and children do not inherit.
+// Operations answer false when they fail.
+class File {
+ public:
+  enum class Mode {
+    kRead,
+    kWrite,          // a file that exists; its contents are kept
+    kWriteOrCreate,  // the same, or a new one
+  };
+
+  // A file that could not be opened converts to false, and error() tells why.
+  static File Open(const std::filesystem::path& path, Mode mode);
+
+  // Creates a file for writing, with the permissions of `model` and, if allowed, its owner. Fails
+  // if the path is taken.
+  static File CreateLike(const std::filesystem::path& path, const File& model);
+
+  File(File&& other) noexcept
+      : handle_(std::exchange(other.handle_, kClosed)), error_(other.error_) {}
+  ~File() { Close(); }
+
+  explicit operator bool() const { return handle_ != kClosed; }
+  std::error_code error() const { return error_; }
+
+  // Nothing for a folder, device or pipe.
+  std::optional<std::uint64_t> RegularSize() const;
+
+  // Fills the buffer, unless the file ends or fails first. Returns the count of bytes read.
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) const;
+
+  // Writes on from the last write, or from the start of the file.
+  bool Write(std::string_view bytes);
+
+  // Claims disk space for the first `size` bytes, which may lengthen the file.
+  bool Reserve(std::uint64_t size);
+  bool Resize(std::uint64_t size);
+  bool Sync();
+  bool Close();
+
+ private:
+  static constexpr std::intptr_t kClosed = -1;
+
+  // Takes the result of the system call just made, and its error if it failed.
+  explicit File(std::intptr_t handle);
+  explicit File(std::error_code error) : error_(error) {}
+
+  std::intptr_t handle_ = kClosed;
+  std::error_code error_;
+};
+
+// Replaces `to` by `from`, a file of the same folder, in one step.
+bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// All zero when the time has no calendar form.
+std::tm LocalTime(std::time_t time);
+
+}  // namespace ZYN::zip

@@ -1,0 +1,36 @@
+#include "zip/reader.h"
+
+#include <optional>
+#include <utility>
+
+#include "zip/format.h"
+#include "zip/raw_data.h"
+
+namespace ZYN::zip {
+
+Reader::Reader(File file)
+    : file_(std::move(file)),
+      file_size_(file_.RegularSize().value_or(0)),
+      directory_(ReadDirectory(file_, file_size_)),
+      in_use_(std::make_unique<bool[]>(directory_.entries.size())) {
+  by_name_.reserve(directory_.entries.size());
+  for (const Entry& entry : directory_.entries) by_name_.try_emplace(entry.name, &entry);
+}
+
+const Entry* Reader::Find(std::string_view name) const {
+  const auto found = by_name_.find(name);
+  return found == by_name_.end() ? nullptr : found->second;
+}
+
+std::unique_ptr<EntryStream> Reader::Open(const Entry& entry) {
+  bool& in_use = in_use_[static_cast<std::size_t>(&entry - directory_.entries.data())];
+  if (in_use || (entry.flags & kEncryptedFlag) || entry.version_needed > kFormatVersion) {
+    return nullptr;
+  }
+  std::optional<RawData> data = RawData::Locate(file_, file_size_, entry);
+  if (!data) return nullptr;
+  std::unique_ptr<EntryStream> stream(new EntryStream(entry, std::move(*data), in_use));
+  return stream->Start() ? std::move(stream) : nullptr;
+}
+
+}  // namespace ZYN::zip

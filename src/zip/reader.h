@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+#include "zip/directory.h"
+#include "zip/entry_stream.h"
+#include "zip/os.h"
+
+namespace ZYN::zip {
+
+// Reads an archive from a file that may be damaged or hostile. Only the directory is kept in
+// memory.
+class Reader {
+ public:
+  // A file that is no ZIP archive has no entries.
+  explicit Reader(File file);
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  const Directory& directory() const { return directory_; }
+
+  // The first entry of exactly this name, or null.
+  const Entry* Find(std::string_view name) const;
+
+  // `entry` must be one of this reader's, and the reader must outlive the stream. Null when the
+  // entry is encrypted, needs a later version of the format or an unknown method, does not lie
+  // within the file, or already has a stream.
+  std::unique_ptr<EntryStream> Open(const Entry& entry);
+
+ private:
+  File file_;
+  std::uint64_t file_size_;
+  const Directory directory_;
+  std::unordered_map<std::string_view, const Entry*> by_name_;
+  std::unique_ptr<bool[]> in_use_;  // one for each entry
+};
+
+}  // namespace ZYN::zip

@@ -1,0 +1,157 @@
+#include "zip/writer.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "zip/format.h"
+
+namespace ZYN::zip {
+namespace {
+
+constexpr std::uint16_t kVersionForStored = 10;
+constexpr std::uint16_t kVersionForZip64 = 45;
+constexpr std::uint32_t kDosArchiveAttribute = 0x20;
+
+bool NeedsZip64(std::size_t count) { return count >= kOverflow16; }
+
+std::uint64_t EndRecordsSize(std::size_t count) {
+  return kEndSize + (NeedsZip64(count) ? kZip64EndSize + kZip64LocatorSize : 0);
+}
+
+// The date in the upper half, the time in the lower. MS-DOS knows the years 1980 to 2107.
+std::uint32_t ToDosTime(const std::tm& time) {
+  const auto year = static_cast<std::uint32_t>(std::clamp(time.tm_year - 80, 0, 127));
+  return year << 25 |
+         static_cast<std::uint32_t>((time.tm_mon + 1) << 21 | time.tm_mday << 16 |
+                                    time.tm_hour << 11 | time.tm_min << 5 | time.tm_sec / 2);
+}
+
+bool Flush(std::string& pending, File& file) {
+  const bool written = file.Write(pending);
+  pending.clear();
+  return written;
+}
+
+}  // namespace
+
+void Writer::Add(std::string_view name, std::string bytes) {
+  if (!Admit(name, bytes.size())) return;
+  const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  items_.push_back({std::string(name), std::move(bytes), static_cast<std::uint32_t>(crc),
+                    DosTimeNow(), static_cast<std::uint32_t>(directory_offset_)});
+  const Item& item = items_.back();
+  directory_offset_ += kLocalHeaderSize + item.name.size() + item.bytes.size();
+  directory_size_ += kCentralHeaderSize + item.name.size();
+  names_.insert(item.name);
+}
+
+bool Writer::AddFile(std::string_view name, const File& source) {
+  const std::optional<std::uint64_t> size = source.RegularSize();
+  if (!size) return false;
+  if (!Admit(name, *size)) return true;
+  std::string bytes(*size + 1, '\0');  // one byte more, to notice a file that is still growing
+  if (source.ReadAt(0, bytes) != *size) return false;
+  bytes.pop_back();
+  Add(name, std::move(bytes));
+  return true;
+}
+
+std::uint64_t Writer::size() const {
+  return directory_offset_ + directory_size_ + EndRecordsSize(items_.size());
+}
+
+bool Writer::WriteTo(File& file) const {
+  if (!fits_) return false;
+  std::string pending;
+  for (const Item& item : items_) {
+    pending += kLocalHeaderSignature;
+    PutSharedFields(pending, item);
+    pending += item.name;
+    if (item.bytes.size() < kBlockSize) {
+      pending += item.bytes;
+    } else if (!Flush(pending, file) || !file.Write(item.bytes)) {
+      return false;
+    }
+    if (pending.size() >= kBlockSize && !Flush(pending, file)) return false;
+  }
+  for (const Item& item : items_) {
+    pending += kCentralHeaderSignature;
+    Put<std::uint16_t>(pending, kFormatVersion);
+    PutSharedFields(pending, item);
+    Put<std::uint16_t>(pending, 0);  // comment length
+    Put<std::uint16_t>(pending, 0);  // disk
+    Put<std::uint16_t>(pending, 0);  // internal attributes
+    Put<std::uint32_t>(pending, kDosArchiveAttribute);
+    Put<std::uint32_t>(pending, item.offset);
+    pending += item.name;
+    if (pending.size() >= kBlockSize && !Flush(pending, file)) return false;
+  }
+  PutEndRecords(pending);
+  return Flush(pending, file);
+}
+
+// Whether to store the entry. One that does not fit spoils the archive.
+bool Writer::Admit(std::string_view name, std::uint64_t size) {
+  if (!fits_ || names_.contains(name)) return false;
+  const std::uint64_t headers = kLocalHeaderSize + kCentralHeaderSize + 2 * name.size();
+  const std::uint64_t total =
+      directory_offset_ + directory_size_ + headers + size + EndRecordsSize(items_.size() + 1);
+  fits_ = name.size() <= kOverflow16 && total <= kOverflow32;
+  return fits_;
+}
+
+// Converting to local time costs more than adding a small entry, so it is done once a second.
+std::uint32_t Writer::DosTimeNow() {
+  if (const std::time_t now = std::time(nullptr); now != second_) {
+    second_ = now;
+    dos_time_ = ToDosTime(LocalTime(now));
+  }
+  return dos_time_;
+}
+
+// The run of fields that the local and the central header have in common.
+void Writer::PutSharedFields(std::string& out, const Item& item) {
+  Put<std::uint16_t>(out, kVersionForStored);
+  Put<std::uint16_t>(out, kUtf8NameFlag);
+  Put<std::uint16_t>(out, static_cast<std::uint16_t>(Method::kStored));
+  Put<std::uint32_t>(out, item.dos_time);
+  Put<std::uint32_t>(out, item.crc);
+  Put<std::uint32_t>(out, item.bytes.size());  // compressed
+  Put<std::uint32_t>(out, item.bytes.size());
+  Put<std::uint16_t>(out, item.name.size());
+  Put<std::uint16_t>(out, 0);  // extra field length
+}
+
+void Writer::PutEndRecords(std::string& out) const {
+  const bool zip64 = NeedsZip64(items_.size());
+  if (zip64) {
+    out += kZip64EndSignature;
+    Put<std::uint64_t>(out, kZip64EndSize - 12);  // what follows this field
+    Put<std::uint16_t>(out, kFormatVersion);
+    Put<std::uint16_t>(out, kVersionForZip64);
+    Put<std::uint32_t>(out, 0);              // this disk
+    Put<std::uint32_t>(out, 0);              // the directory's disk
+    Put<std::uint64_t>(out, items_.size());  // on this disk
+    Put<std::uint64_t>(out, items_.size());
+    Put<std::uint64_t>(out, directory_size_);
+    Put<std::uint64_t>(out, directory_offset_);
+
+    out += kZip64LocatorSignature;
+    Put<std::uint32_t>(out, 0);  // the disk of the record above
+    Put<std::uint64_t>(out, directory_offset_ + directory_size_);
+    Put<std::uint32_t>(out, 1);  // count of disks
+  }
+  const auto field = [zip64](std::uint64_t value) { return zip64 ? kOverflow32 : value; };
+  out += kEndSignature;
+  Put<std::uint16_t>(out, field(0));              // this disk
+  Put<std::uint16_t>(out, field(0));              // the directory's disk
+  Put<std::uint16_t>(out, field(items_.size()));  // on this disk
+  Put<std::uint16_t>(out, field(items_.size()));
+  Put<std::uint32_t>(out, field(directory_size_));
+  Put<std::uint32_t>(out, field(directory_offset_));
+  Put<std::uint16_t>(out, 0);  // comment length
+}
+
+}  // namespace ZYN::zip
