@@ -1,0 +1,325 @@
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "support/files.h"
+#include "zip/format.h"
+#include "zip/reader.h"
+#include "zip/writer.h"
+
+namespace ZYN::zip {
+namespace {
+
+using test::ReadFile;
+using test::WriteFile;
+
+// Offsets of fields in a central header.
+constexpr std::size_t kVersion = 6, kFlags = 8, kMethod = 10, kCrc = 16, kCompressedSize = 20,
+                      kSize = 24, kNameSize = 28, kHeaderOffset = 42;
+
+std::string Noise(std::size_t size) {
+  std::minstd_rand random;
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random() >> 8);
+  return bytes;
+}
+
+// The bytes of pairs of hexadecimal digits; spaces are for the eye.
+std::string FromHex(std::string hex) {
+  std::erase(hex, ' ');
+  std::string bytes;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  }
+  return bytes;
+}
+
+template <typename Integer>
+std::string With(std::string zip, std::size_t offset, std::uint64_t value) {
+  std::string field;
+  Put<Integer>(field, value);
+  return zip.replace(offset, field.size(), field);
+}
+
+class ZipTest : public testing::Test {
+ protected:
+  struct Outcome {
+    std::string bytes;
+    Verdict verdict;
+  };
+
+  bool Run(const std::string& command) {
+    return std::system(("cd '" + folder_.path().string() + "' && " + command).c_str()) == 0;
+  }
+
+  std::string Save(const Writer& writer) {
+    std::filesystem::remove(path_);
+    File file = File::Open(path_, File::Mode::kWriteOrCreate);
+    EXPECT_TRUE(writer.WriteTo(file));
+    EXPECT_EQ(file.RegularSize(), writer.size());
+    return ReadFile(path_);
+  }
+
+  // The archive that Python statements make of `z`, a ZipFile.
+  std::string MadeByPython(const std::string& statements) {
+    WriteFile(folder_ / "make.py",
+              "from zipfile import *\nz = ZipFile('a.zip', 'w')\n" + statements + "\nz.close()\n");
+    EXPECT_TRUE(Run("python3 make.py"));
+    return ReadFile(path_);
+  }
+
+  // An archive of the one entry "e".
+  std::string Foreign(Method method, std::string_view bytes) {
+    WriteFile(folder_ / "e", bytes);
+    return MadeByPython("z.write('e', 'e', " + std::to_string(static_cast<int>(method)) + ")");
+  }
+
+  Reader Load(std::string_view zip) {
+    WriteFile(path_, zip);
+    return Reader(File::Open(path_, File::Mode::kRead));
+  }
+
+  // Nothing when there is no such entry, or no stream.
+  static std::optional<Outcome> Read(Reader& reader, std::string_view name) {
+    const Entry* entry = reader.Find(name);
+    const auto stream = entry != nullptr ? reader.Open(*entry) : nullptr;
+    if (!stream) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << stream->stream().rdbuf();
+    return Outcome{bytes.str(), stream->Finish()};
+  }
+
+  std::optional<Outcome> Read(std::string_view zip) {
+    Reader reader = Load(zip);
+    return Read(reader, "e");
+  }
+
+  static bool Holds(const std::optional<Outcome>& outcome, std::string_view bytes) {
+    return outcome && outcome->verdict == Verdict::kSound && outcome->bytes == bytes;
+  }
+
+  static bool IsRefused(const std::optional<Outcome>& outcome) {
+    return !outcome || outcome->verdict == Verdict::kUnreadable;
+  }
+
+  test::TempFolder folder_;
+  std::filesystem::path path_ = folder_ / "a.zip";
+};
+
+TEST_F(ZipTest, WritesTheExactLayout) {
+  const std::time_t before = std::time(nullptr);
+  Writer writer;
+  writer.Add("b", "123456789");
+  writer.Add("b", "ignored");
+  writer.Add("a", "");
+  const std::string zip = Save(writer);
+  const std::string b_time = zip.substr(10, 4);
+  const std::string a_time = zip.substr(50, 4);
+  const std::string b = FromHex("0a00 0008 0000") + b_time + FromHex("2639f4cb 09000000 09000000");
+  const std::string a = FromHex("0a00 0008 0000") + a_time + FromHex("00000000 00000000 00000000");
+  EXPECT_EQ(zip, FromHex("504b0304") + b + FromHex("0100 0000") + "b123456789" +  //
+                     FromHex("504b0304") + a + FromHex("0100 0000") + "a" +       //
+                     FromHex("504b0102 3f00") + b +
+                     FromHex("0100 0000 0000 0000 0000 20000000 00000000") + "b" +
+                     FromHex("504b0102 3f00") + a +
+                     FromHex("0100 0000 0000 0000 0000 20000000 28000000") + "a" +
+                     FromHex("504b0506 0000 0000 0200 0200 5e000000 47000000 0000"));
+
+  const int time = Get<std::uint16_t>(&zip[10]);
+  const int date = Get<std::uint16_t>(&zip[12]);
+  std::tm local = LocalTime(before);
+  local.tm_year = (date >> 9) + 80;
+  local.tm_mon = (date >> 5 & 15) - 1;
+  local.tm_mday = date & 31;
+  local.tm_hour = time >> 11;
+  local.tm_min = time >> 5 & 63;
+  local.tm_sec = (time & 31) * 2;
+  EXPECT_GE(std::mktime(&local), before - 1);
+  EXPECT_LE(std::mktime(&local), std::time(nullptr));
+}
+
+TEST_F(ZipTest, SwitchesToZip64At65535Entries) {
+  const std::string large = Noise(3 * kBlockSize + 1);
+  Writer writer;
+  writer.Add("large", large);
+  for (std::size_t count : {65534, 65535, 65537}) {
+    SCOPED_TRACE(count);
+    for (std::size_t i = 1; i < count; ++i) writer.Add(std::to_string(i), std::to_string(i * 7));
+    const std::string zip = Save(writer);
+    EXPECT_TRUE(Run("unzip -tqq a.zip"));
+    if (count == 65534) {
+      EXPECT_EQ(zip.substr(zip.size() - 22, 12), FromHex("504b0506 0000 0000 feff feff"));
+    } else {
+      const std::size_t directory = zip.find(kCentralHeaderSignature);
+      const std::size_t end = zip.size() - 98;
+      std::string tail = FromHex("504b0606 2c00000000000000 3f00 2d00 00000000 00000000");
+      for (auto value : {count, count, end - directory, directory}) Put<std::uint64_t>(tail, value);
+      tail += FromHex("504b0607 00000000");
+      Put<std::uint64_t>(tail, end);
+      tail += FromHex("01000000 504b0506 ffff ffff ffff ffff ffffffff ffffffff 0000");
+      EXPECT_EQ(zip.substr(end), tail);
+      EXPECT_TRUE(Load(With<std::uint64_t>(zip, end + 48, -2)).directory().entries.empty());
+    }
+    Reader reader = Load(zip);
+    EXPECT_EQ(reader.directory().entries.size(), count);
+    EXPECT_FALSE(reader.directory().cut_short);
+    EXPECT_TRUE(Holds(Read(reader, "65533"), "458731"));
+    EXPECT_TRUE(Holds(Read(reader, "large"), large));
+  }
+}
+
+TEST_F(ZipTest, RefusesANameThatOutgrowsItsField) {
+  Writer writer;
+  writer.Add(std::string(65535, 'n'), "x");
+  Reader reader = Load(Save(writer));
+  EXPECT_TRUE(Holds(Read(reader, std::string(65535, 'n')), "x"));
+  writer.Add(std::string(65536, 'n'), "x");
+  EXPECT_FALSE(writer.fits());
+}
+
+TEST_F(ZipTest, Reads65535EntriesWithoutZip64Records) {
+  Reader reader = Load(MadeByPython("for i in range(65535): z.writestr(str(i), 'x')"));
+  EXPECT_TRUE(Holds(Read(reader, "65534"), "x"));
+}
+
+TEST_F(ZipTest, ReadsPastExtraFieldsAndCommentsAndFindsTheFirstOfAName) {
+  const std::string zip = MadeByPython(R"(
+import warnings; warnings.simplefilter('ignore')
+info = ZipInfo('e')
+info.extra = b'\xfe\xca\xe8\x03' + bytes(1000)
+info.comment = b'comment'
+z.writestr(info, 'first')
+z.writestr('e', 'second')
+z.writestr('E', 'other')
+z.comment = bytes(65535))");
+  for (int padding = 0; padding < 6; ++padding) {  // moves the signature across a block's edge
+    Reader reader = Load(zip + std::string(padding, ' '));
+    EXPECT_TRUE(Holds(Read(reader, "e"), "first"));
+    EXPECT_TRUE(Holds(Read(reader, "E"), "other"));
+  }
+}
+
+TEST_F(ZipTest, GivesNoStreamForAnEntryThatCannotBeRead) {
+  Writer writer;
+  writer.Add("e", "0123456789");
+  const std::string zip = Save(writer);
+  const std::size_t header = zip.find(kCentralHeaderSignature);
+  const auto sized = [&](std::uint32_t size) {
+    return With<std::uint32_t>(With<std::uint32_t>(zip, header + kSize, size),
+                               header + kCompressedSize, size);
+  };
+  const std::pair<const char*, std::string> cases[] = {
+      {"encrypted", With<std::uint16_t>(zip, header + kFlags, 0x0801)},
+      {"later version", With<std::uint16_t>(zip, header + kVersion, 64)},
+      {"unknown method", With<std::uint16_t>(zip, header + kMethod, 93)},
+      {"sizes differ", With<std::uint32_t>(zip, header + kSize, 9)},
+      {"just past the end", sized(zip.size() - 30)},
+      {"far past the end", sized(0xFFFFFFFF)},
+      {"pushed past the end", With<std::uint16_t>(zip, 28, 0xFFFF)},
+      {"no local header", With<std::uint32_t>(zip, header + kHeaderOffset, 1)},
+      {"header past the end", With<std::uint32_t>(zip, header + kHeaderOffset, 0xFFFFFFFF)},
+      {"name past the end", With<std::uint16_t>(zip, header + kNameSize, 0xFFFF)},
+      {"no end record", zip.substr(0, zip.size() - 1)},
+      {"empty file", ""},
+      {"no archive", Noise(3 * kBlockSize)},
+  };
+  for (const auto& [what, bytes] : cases) EXPECT_FALSE(Read(bytes)) << what;
+}
+
+TEST_F(ZipTest, NoticesAFileThatShrinksWhileItIsRead) {
+  Writer writer;
+  writer.Add("e", Noise(3 * kBlockSize));
+  Reader reader = Load(Save(writer));
+  std::filesystem::resize_file(path_, 2 * kBlockSize);
+  EXPECT_TRUE(IsRefused(Read(reader, "e")));
+}
+
+TEST_F(ZipTest, ReadsLzmaWithoutAnEndMarker) {
+  Writer writer;
+  writer.Add("e", FromHex("0914 0500 5d 00000400 00188c82b6c411345c4ee046b764"));
+  std::string zip = Save(writer);
+  const std::size_t header = zip.find(kCentralHeaderSignature);
+  zip = With<std::uint16_t>(zip, header + kMethod, 14);
+  zip = With<std::uint32_t>(zip, header + kCrc, 0xCBF43926);
+  EXPECT_TRUE(Holds(Read(With<std::uint32_t>(zip, header + kSize, 9)), "123456789"));
+}
+
+TEST_F(ZipTest, GrowsTheLzmaDictionaryForFarMatches) {
+  const std::string noise = Noise(100'000);
+  const std::string bytes = noise + std::string(1'500'000, '\0') + noise;
+  const std::string zip = Foreign(Method::kLzma, bytes);
+  ASSERT_LT(zip.size(), 2 * noise.size());
+  EXPECT_TRUE(Holds(Read(zip), bytes));
+}
+
+TEST_F(ZipTest, AllocatesNothingOnTheWordOfAnLzmaHeader) {
+  std::string zip = With<std::uint32_t>(Foreign(Method::kLzma, "text"), 31 + 5, 0xFFFFFFFF);
+  EXPECT_TRUE(Holds(Read(zip), "text"));
+
+  // Untouched memory is never resident, so it is the address space that tells.
+  const auto mapped_pages = [] {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages;
+  };
+  const std::size_t header = zip.find(kCentralHeaderSignature);
+  Reader reader = Load(With<std::uint32_t>(zip, header + kSize, 0xFFFFFFF0));
+  const std::size_t before = mapped_pages();
+  const auto stream = reader.Open(*reader.Find("e"));
+  EXPECT_EQ(stream->Finish(), Verdict::kUnreadable);
+  EXPECT_LT(mapped_pages(), before + 16384);
+}
+
+class ZipMethodTest : public ZipTest, public testing::WithParamInterface<Method> {};
+
+TEST_P(ZipMethodTest, ReadsWhatAnotherToolWrote) {
+  const std::string large = Noise(3 * kBlockSize) + std::string(3 * kBlockSize, 'z');
+  for (const std::string& bytes : {std::string(), std::string("short"), large}) {
+    EXPECT_TRUE(Holds(Read(Foreign(GetParam(), bytes)), bytes)) << bytes.size();
+  }
+}
+
+TEST_P(ZipMethodTest, ChecksTheDeclaredSizesAndCrc) {
+  const std::string bytes = Noise(500) + std::string(2 * kBlockSize, 'z');
+  const std::string zip = Foreign(GetParam(), bytes);
+  const std::size_t header = zip.rfind(kCentralHeaderSignature);
+  for (std::size_t size : {std::size_t{0}, kBlockSize, bytes.size() - 1, bytes.size() + 1}) {
+    const auto outcome = Read(With<std::uint32_t>(zip, header + kSize, size));
+    EXPECT_TRUE(IsRefused(outcome)) << size;
+    EXPECT_LE(outcome ? outcome->bytes.size() : 0, size);
+  }
+  for (std::size_t size : {0, 5, 400}) {
+    EXPECT_TRUE(IsRefused(Read(With<std::uint32_t>(zip, header + kCompressedSize, size)))) << size;
+  }
+  const auto outcome = Read(With<std::uint32_t>(zip, header + kCrc, 1));
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->verdict, Verdict::kWrongCrc);
+  EXPECT_TRUE(outcome->bytes == bytes);
+}
+
+TEST_P(ZipMethodTest, NeverVouchesForAlteredBytes) {
+  const std::string bytes = Noise(40) + std::string(60, 'z');
+  const std::string zip = Foreign(GetParam(), bytes);
+  for (std::size_t i = 0; i < zip.size(); ++i) {
+    const auto outcome = Read(With<std::uint8_t>(zip, i, ~zip[i]));
+    EXPECT_TRUE(!outcome || outcome->verdict != Verdict::kSound || outcome->bytes == bytes) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ZipMethodTest,
+                         testing::Values(Method::kStored, Method::kDeflate, Method::kBzip2,
+                                         Method::kLzma),
+                         [](const auto& info) {
+                           return "Method" + std::to_string(static_cast<int>(info.param));
+                         });
+
+}  // namespace
+}  // namespace ZYN::zip
