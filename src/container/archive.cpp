@@ -1,0 +1,178 @@
+#include "container/archive.h"
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+
+#include <boost/filesystem/operations.hpp>
+#include <zyn/exceptions.h>
+#include <zyn/util.h>
+
+#include "container/conversions.h"
+#include "container/paths.h"
+#include "zip/reader.h"
+#include "zip/target.h"
+#include "zip/writer.h"
+
+namespace ZYN {
+namespace {
+
+namespace fs = std::filesystem;
+using FileError = FileException::ErrorCodeEnum;
+
+UTF8String NameOf(const zip::Entry& entry) { return UTF8String(entry.name); }
+
+// Empty for a path with a zero in it, which the system would take for a shorter one.
+fs::path NativePath(const UTF16String& path) {
+  const UTF8String utf8(path);
+  if (utf8.View().find('\0') != std::string_view::npos) return {};
+  if (std::is_same_v<fs::path::value_type, char>) return utf8.View();
+  return path.View();
+}
+
+[[noreturn]] void ThrowFileException(FileError code, const UTF16String& path) {
+  FileException exception;
+  exception.SetErrorCode(code);
+  exception.SetFileName(path);
+  throw exception;
+}
+
+// Leaves the file empty unless all of the entry arrives.
+zip::Verdict Copy(zip::Reader& reader, const zip::Entry& entry, const fs::path& destination) {
+  std::error_code ignored;
+  const fs::file_status status = fs::status(destination, ignored);
+  if (fs::exists(status) && !fs::is_regular_file(status)) return zip::Verdict::kUnreadable;
+  zip::File file = zip::File::Open(destination, zip::File::Mode::kWriteOrCreate);
+  if (!file || !file.Resize(0)) return zip::Verdict::kUnreadable;
+
+  const std::unique_ptr<zip::EntryStream> stream = reader.Open(entry);
+  const zip::Verdict verdict =
+      stream && stream->CopyTo(file) ? stream->Finish() : zip::Verdict::kUnreadable;
+  if (verdict == zip::Verdict::kUnreadable) file.Resize(0);
+  return file.Close() ? verdict : zip::Verdict::kUnreadable;
+}
+
+}  // namespace
+
+ZYNXArchiveRecord::ZYNXArchiveRecord(ZYNXArchive& archive, const zip::Entry& entry)
+    : archive_(archive), entry_(entry) {}
+
+ZYNXArchiveRecord::~ZYNXArchiveRecord() = default;
+
+std::istream* ZYNXArchiveRecord::GetStream() {
+  if (!stream_) stream_ = archive_.reader_->Open(entry_);
+  return stream_ ? &stream_->stream() : nullptr;
+}
+
+bool ZYNXArchiveRecord::Finish() {
+  if (GetStream() == nullptr) return false;
+  const zip::Verdict verdict = stream_->Finish();
+  if (verdict == zip::Verdict::kWrongCrc && !std::exchange(damage_reported_, true)) {
+    archive_.Report(ArchiveProblem::kEntryDamaged, NameOf(entry_));
+  }
+  return verdict != zip::Verdict::kUnreadable;
+}
+
+ZYNXArchive::ZYNXArchive(const UTF16String& path, bool read_only, ProblemHandler on_problem)
+    : path_(path), on_problem_(std::move(on_problem)) {
+  if (read_only) {
+    if (!IOUtil::IsFileExisted(path)) ThrowFileException(FileError::kNotFound, path);
+    zip::File file = zip::File::Open(NativePath(path), zip::File::Mode::kRead);
+    if (!file) ThrowFileException(FileError::kCannotOpen, path);
+    reader_ = std::make_unique<zip::Reader>(std::move(file));
+  } else {
+    target_ = zip::Target::Claim(NativePath(path));
+    if (!target_) ThrowFileException(FileError::kCannotOpen, path);
+    writer_ = std::make_unique<zip::Writer>();
+  }
+}
+
+ZYNXArchive::~ZYNXArchive() {
+  if (!target_ || WriteOut()) return;
+  // Tidy up first: the handler may look at the path, or need the memory.
+  writer_.reset();
+  target_.reset();
+  try {
+    Report(ArchiveProblem::kNotWritten, UTF8String(path_));
+  } catch (...) {
+    // There is nobody left to tell.
+  }
+}
+
+void ZYNXArchive::AddRecord(std::string bytes, const std::string& record_name) {
+  if (writer_ && !record_name.empty()) writer_->Add(record_name, std::move(bytes));
+}
+
+void ZYNXArchive::AddFile(const UTF16String& source_path, const UTF16String& entry_name) {
+  if (!writer_ || entry_name.IsEmpty()) return;
+  if (IOUtil::IsFileExisted(source_path)) {
+    const zip::File source = zip::File::Open(NativePath(source_path), zip::File::Mode::kRead);
+    if (source && writer_->AddFile(UTF8String(entry_name).View(), source)) return;
+    AssertOption::IsAssertEnabled();
+  }
+  Report(ArchiveProblem::kSourceMissing, UTF8String(source_path));
+}
+
+void ZYNXArchive::Abandon() noexcept { writer_.reset(); }
+
+std::unique_ptr<ZYNXArchiveRecord> ZYNXArchive::OpenRecord(const UTF8String& record_name) {
+  const zip::Entry* entry = reader_ ? reader_->Find(record_name.View()) : nullptr;
+  if (entry == nullptr) return nullptr;
+  return std::unique_ptr<ZYNXArchiveRecord>(new ZYNXArchiveRecord(*this, *entry));
+}
+
+UTF16String ZYNXArchive::ExtractReferenceFiles() {
+  if (!reader_) return {};
+  const zip::Directory& directory = reader_->directory();
+  // Side files come last, so they are the first to go missing.
+  if (directory.cut_short) Report(ArchiveProblem::kEntryUnreadable, UTF8String(path_));
+
+  const UTF8String extension_data(ExtDataFileRefsFolder());
+  const UTF8String textures(TextureFileRefsFolder());
+  UTF16String folder;
+  try {
+    for (const zip::Entry& entry : directory.entries) {
+      const std::string& name = entry.name;
+      if (!name.starts_with(extension_data.View()) && !name.starts_with(textures.View())) continue;
+      if (name.ends_with('/')) continue;
+      if (folder.IsEmpty()) folder = IOUtil::ZYNTempFolderPath();
+      Extract(entry, folder);
+    }
+  } catch (...) {
+    if (!folder.IsEmpty()) IOUtil::RemoveAll(UTF8String(folder));
+    throw;
+  }
+  return folder;
+}
+
+bool ZYNXArchive::WriteOut() noexcept {
+  try {
+    if (!writer_) return false;
+    if (target_->Write(*writer_)) return true;
+    AssertOption::IsAssertEnabled();
+  } catch (...) {
+    // Out of memory, most likely: a failure like any other.
+  }
+  return false;
+}
+
+void ZYNXArchive::Extract(const zip::Entry& entry, const UTF16String& folder) {
+  const UTF8String name = NameOf(entry);
+  zip::Verdict verdict = zip::Verdict::kUnreadable;
+  if (StaysInsideFolder(entry.name)) {
+    const fs::path relative = NativePath(NormalizeEntryPath(UTF16String(name)));
+    const fs::path destination = NativePath(folder) / relative.lexically_normal();
+    boost::filesystem::create_directories(destination.parent_path().native());
+    verdict = Copy(*reader_, entry, destination);
+  }
+  if (verdict == zip::Verdict::kUnreadable) Report(ArchiveProblem::kEntryUnreadable, name);
+  if (verdict == zip::Verdict::kWrongCrc) Report(ArchiveProblem::kEntryDamaged, name);
+}
+
+void ZYNXArchive::Report(ArchiveProblem problem, const UTF8String& subject) const {
+  if (on_problem_) on_problem_(problem, subject);
+}
+
+}  // namespace ZYN

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include <zyn/strings.h>
+
+namespace ZYN {
+
+namespace zip {
+struct Entry;
+class EntryStream;
+class Reader;
+class Target;
+class Writer;
+}  // namespace zip
+
+// Data that a container lost, or cannot vouch for. Each problem comes with a subject.
+enum class ArchiveProblem {
+  // A side file was skipped or not extracted whole. Subject: the entry's name, or the container's
+  // path when its directory breaks off and the names are lost too.
+  kEntryUnreadable,
+  // A record or side file has the wrong CRC-32; it is still delivered. Subject: the entry's name.
+  kEntryDamaged,
+  // The source given to AddFile is gone or unreadable. Subject: the source's path.
+  kSourceMissing,
+  // Write-out failed or was abandoned. Subject: the container's path.
+  kNotWritten,
+};
+
+class ZYNXArchive;
+
+// One entry of a read-only container. Must be destroyed before the container.
+class ZYNXArchiveRecord {
+ public:
+  ZYNXArchiveRecord(const ZYNXArchiveRecord&) = delete;
+  ZYNXArchiveRecord& operator=(const ZYNXArchiveRecord&) = delete;
+  ~ZYNXArchiveRecord();
+
+  // The decoded bytes, read from the file block by block. The record owns the stream. Null when
+  // the entry cannot be read, and while another record has the same entry's stream open.
+  //
+  // Corrupt data ends the stream early, so trust nothing read from it until Finish agrees.
+  std::istream* GetStream();
+
+  // Reads what is left. False unless the entry decoded to exactly the size it declares. A wrong
+  // CRC-32 does not make it false, but is reported, once.
+  bool Finish();
+
+ private:
+  friend class ZYNXArchive;
+  ZYNXArchiveRecord(ZYNXArchive& archive, const zip::Entry& entry);
+
+  ZYNXArchive& archive_;
+  const zip::Entry& entry_;
+  std::unique_ptr<zip::EntryStream> stream_;
+  bool damage_reported_ = false;
+};
+
+// A ZYNX file: a ZIP archive of records and side files. A writable container collects its entries
+// in memory and writes them when it is destroyed; a read-only one reads entries on demand. The
+// operations of the other mode do nothing. For one thread at a time.
+class ZYNXArchive {
+ public:
+  // What the handler throws reaches the caller of the operation, except from the destructor.
+  using ProblemHandler = std::function<void(ArchiveProblem, const UTF8String& subject)>;
+
+  // Throws FileException when a file to read is missing, or the path cannot be opened. A file
+  // that is no ZIP archive reads as a container without entries. A file to write is created empty
+  // if there is none, and otherwise left alone until write-out.
+  ZYNXArchive(const UTF16String& path, bool read_only, ProblemHandler on_problem = {});
+  ZYNXArchive(const ZYNXArchive&) = delete;
+  ZYNXArchive& operator=(const ZYNXArchive&) = delete;
+
+  // Writes a writable container. If that fails, or the container would reach 4 GiB, an earlier
+  // file stays as it was, no new one is left, and kNotWritten is reported. Never throws.
+  ~ZYNXArchive();
+
+  // Both ignore a name that is empty or already taken. The source file is read at once.
+  void AddRecord(std::string bytes, const std::string& record_name);
+  void AddFile(const UTF16String& source_path, const UTF16String& entry_name);
+
+  // Makes the destructor act as after a failed write-out.
+  void Abandon() noexcept;
+
+  // Null when no entry has exactly this name. Of several, the first is found.
+  std::unique_ptr<ZYNXArchiveRecord> OpenRecord(const UTF8String& record_name);
+
+  // Copies the side files into a new temporary folder, which the caller must remove. Returns the
+  // empty string, and makes no folder, when there are none. Backslashes in names separate folders
+  // as slashes do. An entry that cannot be read leaves an empty file. Throws Boost.Filesystem's
+  // error when a sub-folder cannot be made; after any exception the folder is gone.
+  UTF16String ExtractReferenceFiles();
+
+ private:
+  friend class ZYNXArchiveRecord;
+
+  bool WriteOut() noexcept;
+  void Extract(const zip::Entry& entry, const UTF16String& folder);
+  void Report(ArchiveProblem problem, const UTF8String& subject) const;
+
+  UTF16String path_;
+  ProblemHandler on_problem_;
+  std::unique_ptr<zip::Reader> reader_;  // read-only containers
+  std::unique_ptr<zip::Target> target_;  // writable containers
+  std::unique_ptr<zip::Writer> writer_;  // writable containers, until abandoned
+};
+
+}  // namespace ZYN
