@@ -1,0 +1,404 @@
+#include "container/archive.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <boost/filesystem/exception.hpp>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <zyn/exceptions.h>
+
+#include "container/paths.h"
+#include "support/files.h"
+
+namespace ZYN {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using enum ArchiveProblem;
+using test::PathOf;
+using test::ReadFile;
+using test::WriteFile;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+using Files = std::map<std::string, std::string>;
+
+// The regular files beneath a folder, with their contents.
+Files FilesIn(const fs::path& folder) {
+  Files files;
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder)) {
+    if (file.is_regular_file()) files[file.path().lexically_relative(folder)] = ReadFile(file);
+  }
+  return files;
+}
+
+// Makes writes fail as they do on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_limit_);
+    const rlimit limit{bytes, old_limit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_limit_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  void (*old_handler_)(int);
+  rlimit old_limit_{};
+};
+
+// Permissions do not bind root, so root acts as "nobody" for a while.
+class OrdinaryUser {
+ public:
+  explicit OrdinaryUser(const fs::path& own_folder) : was_root_(geteuid() == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (!was_root_) return;
+    EXPECT_EQ(chown(own_folder.c_str(), kNobody, -1), 0);
+    EXPECT_EQ(seteuid(kNobody), 0);
+  }
+  ~OrdinaryUser() { EXPECT_TRUE(!was_root_ || seteuid(0) == 0); }
+
+ private:
+  bool was_root_;
+};
+
+class ArchiveTest : public testing::Test {
+ protected:
+  ZYNXArchive Open(bool read_only) {
+    return ZYNXArchive(PathOf(path_), read_only, [this](auto problem, const UTF8String& subject) {
+      problems_.emplace_back(problem, subject.View());
+    });
+  }
+  ZYNXArchive ForReading() { return Open(true); }
+  ZYNXArchive ForWriting() { return Open(false); }
+
+  void Write(const Entries& entries) {
+    ZYNXArchive archive = ForWriting();
+    for (const auto& [name, bytes] : entries) archive.AddRecord(bytes, name);
+  }
+
+  std::optional<std::string> Read(const char* name) {
+    ZYNXArchive archive = ForReading();
+    const auto record = archive.OpenRecord(name);
+    if (!record || record->GetStream() == nullptr) return std::nullopt;
+    std::string bytes(std::istreambuf_iterator<char>(*record->GetStream()), {});
+    return record->Finish() ? std::optional(bytes) : std::nullopt;
+  }
+
+  // Changes a byte, counted from the last place where `text` stands in the container.
+  void Patch(const std::string& text, int offset, char value) {
+    std::string zip = ReadFile(path_);
+    zip.at(zip.rfind(text) + offset) = value;
+    WriteFile(path_, zip);
+  }
+  static constexpr int kSignatureFromName = -46, kMethodFromName = -36;
+
+  int ErrorCodeOfOpening(bool read_only) {
+    try {
+      Open(read_only);
+    } catch (const FileException& exception) {
+      EXPECT_EQ(PathOf(exception.FileName()), path_);
+      return static_cast<int>(exception.ErrorCode());
+    }
+    return 0;
+  }
+
+  void ExpectNotWritten(const Files& left) {
+    EXPECT_THAT(std::exchange(problems_, {}), ElementsAre(Pair(kNotWritten, path_.string())));
+    EXPECT_EQ(FilesIn(folder_.path()), left);
+  }
+
+  static constexpr const char* kName = "mod\xC3\xA8le.zynx";
+  test::TempFolder folder_;
+  fs::path path_ = folder_ / kName;
+  std::vector<std::pair<ArchiveProblem, std::string>> problems_;
+};
+
+TEST_F(ArchiveTest, ReplacesTheEarlierEntriesAndKeepsTheFirstOfAName) {
+  Write({{"old", std::string(1000, 'x')}});
+  Write({{"a", "first\0"s}, {"a", "second"}, {"empty", ""}, {"", "nameless"}});
+  EXPECT_EQ(Read("a"), "first\0"s);
+  EXPECT_EQ(Read("empty"), "");
+  for (const char* name : {"old", "A", ""}) EXPECT_FALSE(ForReading().OpenRecord(name)) << name;
+  EXPECT_THAT(FilesIn(folder_.path()), ElementsAre(testing::Key(kName)));
+  EXPECT_THAT(problems_, IsEmpty());
+}
+
+TEST_F(ArchiveTest, ThrowsForAPathThatCannotBeOpened) {
+  const OrdinaryUser user(folder_.path());
+  EXPECT_EQ(ErrorCodeOfOpening(true), 1);
+  WriteFile(path_, "secret");
+  fs::permissions(path_, fs::perms::none);
+  EXPECT_EQ(ErrorCodeOfOpening(true), 4);
+  EXPECT_EQ(ErrorCodeOfOpening(false), 4);
+  for (const fs::path& path : {folder_ / "missing/a.zynx", folder_.path(), fs::path()}) {
+    path_ = path;
+    EXPECT_EQ(ErrorCodeOfOpening(true), 1) << path;
+    EXPECT_EQ(ErrorCodeOfOpening(false), 4) << path;
+  }
+  EXPECT_THAT(problems_, IsEmpty());
+}
+
+TEST_F(ArchiveTest, AnEntryHasOneStreamAtATime) {
+  Write({{"a", "bytes"}});
+  ZYNXArchive archive = ForReading();
+  auto first = archive.OpenRecord("a");
+  const auto second = archive.OpenRecord("a");
+  ASSERT_NE(first->GetStream(), nullptr);
+  EXPECT_EQ(second->GetStream(), nullptr);
+  EXPECT_FALSE(second->Finish());
+  first.reset();
+  EXPECT_TRUE(second->Finish());
+}
+
+TEST_F(ArchiveTest, DeliversADamagedRecordAndReportsItOnce) {
+  Write({{"record", "bytes"}});
+  Patch("bytes", 0, 'B');
+  ZYNXArchive archive = ForReading();
+  const auto record = archive.OpenRecord("record");
+  EXPECT_EQ(record->GetStream()->get(), 'B');
+  EXPECT_TRUE(record->Finish());
+  EXPECT_TRUE(record->Finish());
+  EXPECT_THAT(problems_, ElementsAre(Pair(kEntryDamaged, "record")));
+
+  Patch("record", kMethodFromName, 8);
+  EXPECT_EQ(Read("record"), std::nullopt);
+}
+
+TEST_F(ArchiveTest, ReadsSideFilesAtOnceAndReportsThoseItCannot) {
+  const OrdinaryUser user(folder_.path());
+  WriteFile(folder_ / "wood", "grain");
+  WriteFile(folder_ / "locked", "secret");
+  fs::permissions(folder_ / "locked", fs::perms::none);
+  {
+    ZYNXArchive archive = ForWriting();
+    for (const char* name : {"gone", "locked", ".", "wood"}) {
+      archive.AddFile(PathOf(folder_ / name), u"TextureFileRefs/ch\u00EAne");
+    }
+    fs::remove(folder_ / "wood");
+  }
+  EXPECT_EQ(Read("TextureFileRefs/ch\xC3\xAAne"), "grain");
+  EXPECT_THAT(problems_, ElementsAre(Pair(kSourceMissing, (folder_ / "gone").string()),
+                                     Pair(kSourceMissing, (folder_ / "locked").string()),
+                                     Pair(kSourceMissing, (folder_ / ".").string())));
+}
+
+TEST_F(ArchiveTest, AFailedWriteOutLeavesTheFolderAsItWas) {
+  const test::TempFolder sources;
+  WriteFile(sources / "sparse", "");
+  fs::resize_file(sources / "sparse", 0xFFFFFFFF - 1000);
+  const std::map<std::string, std::function<void()>> failures = {
+      {"disk full",
+       [&] {
+         const FileSizeLimit limit(1000);
+         Write({{"a", std::string(2000, 'x')}});
+       }},
+      {"abandoned", [&] { ForWriting().Abandon(); }},
+      {"4 GiB in all",
+       [&] {
+         ZYNXArchive archive = ForWriting();
+         archive.AddRecord(std::string(2000, 'x'), "a");
+         archive.AddFile(PathOf(sources / "sparse"), u"b");
+         archive.AddRecord("fits", "c");
+       }},
+  };
+  for (const auto& [what, fail] : failures) {
+    SCOPED_TRACE(what);
+    fail();
+    ExpectNotWritten({});
+    for (const char* earlier : {"earlier", ""}) {
+      WriteFile(path_, earlier);
+      fail();
+      ExpectNotWritten({{kName, earlier}});
+    }
+    fs::remove(path_);
+  }
+}
+
+TEST_F(ArchiveTest, AFailureSparesWhatAnotherWriterPutThere) {
+  {
+    ZYNXArchive archive(PathOf(path_), false, [](auto&&...) { throw std::runtime_error("host"); });
+    Write({{"a", "theirs"}});
+    archive.Abandon();
+  }
+  EXPECT_EQ(Read("a"), "theirs");
+}
+
+TEST_F(ArchiveTest, FollowsALinkAndKeepsThePermissions) {
+  const fs::path real = folder_ / std::string(255, 'n');
+  fs::create_symlink(real.filename(), path_);
+  ForWriting().Abandon();
+  ExpectNotWritten({});
+
+  Write({{"a", "one"}});
+  fs::permissions(real, fs::perms(0640));
+  Write({{"a", "two"}});
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(fs::status(real).permissions(), fs::perms(0640));
+  EXPECT_EQ(Read("a"), "two");
+}
+
+TEST_F(ArchiveTest, KeepsItsPlaceWhenTheWorkingFolderChanges) {
+  const test::TempFolder elsewhere;
+  const fs::path original = fs::current_path();
+  fs::current_path(folder_.path());
+  {
+    ZYNXArchive archive(UTF16String(UTF8String(kName)), false);
+    archive.AddRecord("bytes", "a");
+    fs::current_path(elsewhere.path());
+  }
+  fs::current_path(original);
+  EXPECT_EQ(Read("a"), "bytes");
+}
+
+TEST_F(ArchiveTest, DoesNotReplaceAReadOnlyFile) {
+  const OrdinaryUser user(folder_.path());
+  WriteFile(path_, "earlier");
+  fs::permissions(path_, fs::perms(0444));
+  Write({{"a", "bytes"}});
+  ExpectNotWritten({{kName, "earlier"}});
+}
+
+TEST_F(ArchiveTest, WritesInPlaceWhereNoNewFileIsAllowed) {
+  const OrdinaryUser user(folder_.path());
+  const std::string earlier(500, 'e');
+  WriteFile(path_, earlier);
+  fs::permissions(folder_.path(), fs::perms(0500));
+  {
+    const FileSizeLimit limit(1000);
+    Write({{"a", std::string(2000, 'x')}});
+  }
+  ExpectNotWritten({{kName, earlier}});
+  Write({{"a", "bytes"}});
+  EXPECT_EQ(Read("a"), "bytes");
+  EXPECT_LT(fs::file_size(path_), earlier.size());
+  fs::permissions(folder_.path(), fs::perms::owner_all);
+}
+
+TEST_F(ArchiveTest, WritesIntoAPipe) {
+  ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+  const int pipe = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+  Write({});
+  char bytes[100];
+  EXPECT_EQ(read(pipe, bytes, sizeof bytes), 22);
+  close(pipe);
+  EXPECT_TRUE(fs::is_fifo(path_));
+  EXPECT_THAT(problems_, IsEmpty());
+}
+
+// Gives the test a system temporary folder of its own, to see all that extraction leaves there.
+class ExtractionTest : public ArchiveTest {
+ protected:
+  ExtractionTest() { setenv("TMPDIR", temp_.path().c_str(), 1); }
+  ~ExtractionTest() override { setenv("TMPDIR", temp_.path().parent_path().c_str(), 1); }
+
+  Files Extract() {
+    const fs::path folder = PathOf(ForReading().ExtractReferenceFiles());
+    Files files = FilesIn(folder);
+    fs::remove_all(folder);
+    EXPECT_TRUE(fs::is_empty(temp_.path()));
+    return files;
+  }
+
+  test::TempFolder temp_;
+};
+
+TEST_F(ExtractionTest, ExtractsTheSideFilesOnly) {
+  Write({{"root.zx", "record"}, {"TextureFileRefs/", ""}, {"a/TextureFileRefs/b", "other"}});
+  EXPECT_TRUE(ForReading().ExtractReferenceFiles().IsEmpty());
+  EXPECT_TRUE(fs::is_empty(temp_.path()));
+
+  const std::string large(200'000, 'x');
+  Write({{"root.zx", "record"},
+         {"TextureFileRefs/1/a.png", large},
+         {"TextureFileRefs\\b.png", "the longer one"},
+         {"TextureFileRefs/2/../b.png", "b"},
+         {"TextureFileRefsX", "x"},
+         {"ExtDataFileRefs/\xC3\xA9", ""}});
+  EXPECT_EQ(Extract(), (Files{{"TextureFileRefs/1/a.png", large},
+                              {"TextureFileRefs/b.png", "b"},
+                              {"TextureFileRefsX", "x"},
+                              {"ExtDataFileRefs/\xC3\xA9", ""}}));
+  EXPECT_THAT(problems_, IsEmpty());
+}
+
+TEST_F(ExtractionTest, SkipsAndReportsNamesThatCannotBeFilesInTheFolder) {
+  for (const std::string& name :
+       {"TextureFileRefs/../../x"s, "TextureFileRefs\\..\\..\\x"s, "TextureFileRefs/x\0y"s,
+        "TextureFileRefs/.."s, "TextureFileRefs"s, "TextureFileRefs/" + std::string(300, 'n')}) {
+    Write({{"TextureFileRefs/a", "a"}, {name, "bad"}, {"TextureFileRefs/b", "b"}});
+    EXPECT_EQ(Extract(), (Files{{"TextureFileRefs/a", "a"}, {"TextureFileRefs/b", "b"}})) << name;
+    EXPECT_THAT(std::exchange(problems_, {}), ElementsAre(Pair(kEntryUnreadable, name)));
+  }
+}
+
+TEST_F(ExtractionTest, ReportsEachFileThatDoesNotArriveIntact) {
+  Write({{"TextureFileRefs/crc", "bytes"},
+         {"TextureFileRefs/method", "undecoded"},
+         {"TextureFileRefs/full", std::string(2000, 'x')},
+         {"TextureFileRefs/lost", "lost"}});
+  Patch("bytes", 0, 'B');
+  Patch("TextureFileRefs/method", kMethodFromName, 93);
+  Patch("TextureFileRefs/lost", kSignatureFromName, 'X');
+  Files files;
+  {
+    const FileSizeLimit limit(1000);
+    files = Extract();
+  }
+  EXPECT_EQ(files, (Files{{"TextureFileRefs/crc", "Bytes"},
+                          {"TextureFileRefs/method", ""},
+                          {"TextureFileRefs/full", ""}}));
+  EXPECT_THAT(problems_, ElementsAre(Pair(kEntryUnreadable, path_.string()),
+                                     Pair(kEntryDamaged, "TextureFileRefs/crc"),
+                                     Pair(kEntryUnreadable, "TextureFileRefs/method"),
+                                     Pair(kEntryUnreadable, "TextureFileRefs/full")));
+}
+
+TEST_F(ExtractionTest, RemovesTheFolderWhenItThrows) {
+  Write({{"TextureFileRefs/1", "file"}, {"TextureFileRefs/1/a.png", "beneath the file"}});
+  EXPECT_THROW(ForReading().ExtractReferenceFiles(), boost::filesystem::filesystem_error);
+  EXPECT_TRUE(fs::is_empty(temp_.path()));
+}
+
+TEST(PathsTest, KnowsAbsolutePathsOfEverySystem) {
+  for (const char* path : {"C:\\a", "z:/a", "\\\\host\\a", "//host/a", "/a"}) {
+    EXPECT_TRUE(IsAbsolutePath(path)) << path;
+  }
+  for (const char* path : {"", "a/b", "C:", "C:a", "1:/a", "\\a"}) {
+    EXPECT_FALSE(IsAbsolutePath(path)) << path;
+  }
+}
+
+TEST(PathsTest, KnowsWhatLeadsOutOfAFolder) {
+  for (const char* path : {"a", "a/../b", "a\\..\\b", "./a//..b", "a/c:d"}) {
+    EXPECT_TRUE(StaysInsideFolder(path)) << path;
+  }
+  for (const char* path :
+       {"..", "/a", "\\a", "C:a", "a/../C:/b", "a/.//../../a", "a\\..\\..\\b", "a\\b/../../c"}) {
+    EXPECT_FALSE(StaysInsideFolder(path)) << path;
+  }
+}
+
+}  // namespace
+}  // namespace ZYN
