@@ -23,8 +23,8 @@ class ZYN_API UTF8String {
   UTF8String(const char* bytes, std::size_t length) : bytes_(std::string_view(bytes, length)) {}
   explicit UTF8String(std::string_view bytes) : bytes_(bytes) {}
   explicit UTF8String(std::string bytes) : bytes_(std::move(bytes)) {}
-  // A lone surrogate becomes U+FFFD. Throws NumericConverterException for a result of 2 GiB or
-  // more.
+  // A lone surrogate becomes U+FFFD. Throws NumericConverterException if the result could reach 2
+  // GiB.
   explicit UTF8String(const UTF16String& text);
 
   // Never null, and followed by a zero byte. Valid until the string changes.
@@ -59,8 +59,8 @@ class ZYN_API UTF16String {
       : units_(std::u16string_view(units, length)) {}
   explicit UTF16String(std::u16string_view units) : units_(units) {}
   explicit UTF16String(std::u16string units) : units_(std::move(units)) {}
-  // An ill-formed sequence becomes U+FFFD. Throws NumericConverterException for a text of 2 GiB or
-  // more.
+  // An ill-formed sequence becomes U+FFFD. Throws NumericConverterException if the text reaches 2
+  // GiB.
   explicit UTF16String(const UTF8String& text);
 
   // Never null, and followed by a zero. Valid until the string changes.

@@ -1,0 +1,20 @@
+// What differs between operating systems.
+
+#pragma once
+
+#include <boost/filesystem/path.hpp>
+#include <boost/system/error_code.hpp>
+
+#include "zyn/strings.h"
+
+namespace ZYN::os {
+
+boost::filesystem::path ToPath(const UTF8String& text);
+boost::filesystem::path ToPath(const UTF16String& text);
+UTF16String FromPath(const boost::filesystem::path& path);
+
+// Only the current user can enter the folder, from its first moment. Fails if anything is already
+// at `path`.
+boost::system::error_code CreatePrivateFolder(const boost::filesystem::path& path);
+
+}  // namespace ZYN::os
