@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "answer_optional.h"
 #include "zyn/exceptions.h"
 
 namespace ZYN {
@@ -77,15 +78,11 @@ EditableApplicationData* EditableApplicationData::Create(const OrganizationData*
 }
 
 IsValueSpecifiedEnum OwnerHistoryData::State(StateEnum& state) const {
-  if (!state_) return kNotSpecified;
-  state = *state_;
-  return kSpecified;
+  return AnswerOptional(state_, state);
 }
 
 IsValueSpecifiedEnum OwnerHistoryData::ChangeAction(ChangeActionEnum& action) const {
-  if (!change_action_) return kNotSpecified;
-  action = *change_action_;
-  return kSpecified;
+  return AnswerOptional(change_action_, action);
 }
 
 EditableOwnerHistoryData* EditableOwnerHistoryData::Create(
