@@ -46,7 +46,8 @@ template <typename Integer>
 std::string With(std::string zip, std::size_t offset, std::uint64_t value) {
   std::string field;
   Put<Integer>(field, value);
-  return zip.replace(offset, field.size(), field);
+  field.copy(&zip.at(offset), field.size());
+  return zip;
 }
 
 class ZipTest : public testing::Test {
