@@ -1,0 +1,46 @@
+// The fixed record names, and the way of any record from and to its bytes.
+
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <google/protobuf/io/zero_copy_stream.h>
+#include <zyn/strings.h>
+
+#include "container/archive.h"
+#include "container/events.h"
+
+namespace google::protobuf {
+class MessageLite;
+}
+
+namespace ZYN {
+
+inline UTF8String RootRecordName() { return "root.zx"; }
+inline UTF8String UniverseRecordName() { return "universe.zx"; }
+inline UTF8String PropertyDatabaseRecordName() { return "property_database.zx"; }
+inline UTF8String SnapshotStreamRecordName() { return "snapshot_stream.zx"; }
+
+// Nothing for a record of 2 GiB or more.
+std::optional<std::string> Serialize(const google::protobuf::MessageLite& record);
+
+// Lets `parse` read the entry. False, and reported, if it is missing or not read whole.
+bool ReadEntry(ZYNXArchive& archive, const UTF8String& name, const Reporter& reporter,
+               const std::function<bool(google::protobuf::io::ZeroCopyInputStream*)>& parse);
+
+// `Record` is a generated message, or a class that parses like one. After a failure it may be
+// half-filled.
+template <typename Record>
+bool ReadRecord(ZYNXArchive& archive, const UTF8String& name, const Reporter& reporter,
+                Record& record) {
+  return ReadEntry(archive, name, reporter,
+                   [&record](auto* input) { return record.ParseFromZeroCopyStream(input); });
+}
+
+// The record's blob; empty if it cannot be read.
+UTF8String ReadSnapshotStreamRecord(const UTF8String& name, ZYNXArchive& archive,
+                                    const Reporter& reporter);
+
+}  // namespace ZYN
