@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include <zyn/api.h>
+#include <zynx/export.h>
+#include <zynx/exporter_context.h>
+
+namespace ZYN {
+
+class ZYNXExporterBaseImpl;
+
+// Writes a whole model. Configure Context(), hand over the universe and then the objects, call
+// ExportRoot() last, and destroy the exporter: only then is the file written.
+//
+// Whatever is handed over is read during the call and not kept, and null is ignored. What a getter
+// throws reaches the caller. Data that cannot be written is reported to the context's event
+// manager, and to nobody if there is none. For one thread at a time; exporters on different paths
+// are independent.
+class ZYNX_API ZYNXExporter {
+ public:
+  // Throws FileException if the path cannot be opened. An earlier file stays until it is replaced.
+  explicit ZYNXExporter(const UTF16String& path);
+  ZYNXExporter(const ZYNXExporter&) = delete;
+  ZYNXExporter& operator=(const ZYNXExporter&) = delete;
+
+  // Copies the referenced side files in and writes the file; never throws. If that fails, or an
+  // exception destroys the exporter before ExportRoot(), an earlier file stays as it was, no new
+  // one is left, and the event manager is told.
+  virtual ~ZYNXExporter();
+
+  // Never null. Lives as long as the exporter.
+  ZYNXExporterContext* Context() const;
+
+  // Comes before any object that refers to one of its owner histories. Only the first counts.
+  void Export(const IUniverse* universe) const;
+
+  // Of several objects with one id, the first counts. An interface that covers several kinds is
+  // written as the object's most special one.
+  void Export(const IFile* file) const;
+  void Export(const IAssembly* assembly) const;
+  void Export(const IPart* part) const;
+  void Export(const IInstance* instance) const;
+  void Export(const IAssemblyFeatureOverride* feature_override) const;
+  void Export(const IGeometricSet* set) const;
+  void Export(const IExtensionGeometry* geometry) const;
+  void Export(const IGroup* group) const;
+  void Export(const ILayer* layer) const;
+  void Export(const ILod* lod) const;
+  void Export(const IGenericObject* object) const;
+  void Export(const IBrep* brep) const;
+
+  // An empty stream is not written. Only the first of the others counts.
+  void Consume(const SnapshotStream& stream);
+
+  // A full file holds no changes, so both do nothing. See ZYNXUpdateExporter.
+  void Consume(const UTF8String& object_id, const EntityAttributes& attributes);
+  void Delete(const UTF8String& object_id);
+
+  // Stores the index through which a reader finds everything. Without it the file does not load,
+  // and what is handed over after it is not found.
+  void ExportRoot();
+
+ protected:
+  // Leaves `impl_` for the derived class to set.
+  ZYNXExporter();
+
+  std::unique_ptr<ZYNXExporterBaseImpl> impl_;
+};
+
+}  // namespace ZYN

@@ -1,0 +1,62 @@
+#include <zynx/exporter.h>
+#include <zynx/update_exporter.h>
+
+#include "writer/exporter_impl.h"
+
+namespace ZYN {
+namespace {
+
+template <typename Interface>
+void Forward(ZYNXExporterBaseImpl& impl, const Interface* object) {
+  if (object) impl.Export(*object);
+}
+
+}  // namespace
+
+ZYNXExporter::ZYNXExporter() = default;
+ZYNXExporter::ZYNXExporter(const UTF16String& path)
+    : impl_(std::make_unique<ZYNXExporterImpl>(path)) {}
+ZYNXExporter::~ZYNXExporter() = default;
+
+ZYNXExporterContext* ZYNXExporter::Context() const { return &impl_->Context(); }
+
+void ZYNXExporter::Export(const IUniverse* universe) const { Forward(*impl_, universe); }
+void ZYNXExporter::Export(const IFile* file) const { Forward(*impl_, file); }
+void ZYNXExporter::Export(const IAssembly* assembly) const { Forward(*impl_, assembly); }
+void ZYNXExporter::Export(const IPart* part) const { Forward(*impl_, part); }
+void ZYNXExporter::Export(const IInstance* instance) const { Forward(*impl_, instance); }
+void ZYNXExporter::Export(const IAssemblyFeatureOverride* feature_override) const {
+  Forward(*impl_, feature_override);
+}
+void ZYNXExporter::Export(const IGeometricSet* set) const { Forward(*impl_, set); }
+void ZYNXExporter::Export(const IExtensionGeometry* geometry) const { Forward(*impl_, geometry); }
+void ZYNXExporter::Export(const IGroup* group) const { Forward(*impl_, group); }
+void ZYNXExporter::Export(const ILayer* layer) const { Forward(*impl_, layer); }
+void ZYNXExporter::Export(const ILod* lod) const { Forward(*impl_, lod); }
+void ZYNXExporter::Export(const IGenericObject* object) const { Forward(*impl_, object); }
+void ZYNXExporter::Export(const IBrep* brep) const { Forward(*impl_, brep); }
+
+void ZYNXExporter::Consume(const SnapshotStream& stream) { impl_->Consume(stream); }
+void ZYNXExporter::Consume(const UTF8String& /*object_id*/,
+                           const EntityAttributes& /*attributes*/) {}
+void ZYNXExporter::Delete(const UTF8String& /*object_id*/) {}
+void ZYNXExporter::ExportRoot() { impl_->ExportRoot(); }
+
+ZYNXUpdateExporter::ZYNXUpdateExporter(const UTF16String& path) {
+  impl_ = std::make_unique<ZYNXUpdateExporterImpl>(path);
+}
+ZYNXUpdateExporter::~ZYNXUpdateExporter() = default;
+
+void ZYNXUpdateExporter::Consume(const UTF8String& object_id, const EntityAttributes& attributes) {
+  Impl()->Consume(object_id, attributes);
+}
+
+void ZYNXUpdateExporter::Delete(const UTF8String& object_id, const DeleteContext& context) {
+  Impl()->Delete(object_id, context);
+}
+
+ZYNXUpdateExporterImpl* ZYNXUpdateExporter::Impl() {
+  return static_cast<ZYNXUpdateExporterImpl*>(impl_.get());
+}
+
+}  // namespace ZYN

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <zyn/api.h>
+#include <zynx/exporter_context.h>
+
+#include "container/archive.h"
+#include "container/object_table.h"
+#include "container/records.h"
+
+namespace ZYN {
+
+// What full files and change sets have in common: the container, the root and the converters.
+class ZYNXExporterBaseImpl {
+ public:
+  explicit ZYNXExporterBaseImpl(const UTF16String& path);
+  virtual ~ZYNXExporterBaseImpl();
+
+  ZYNXExporterContext& Context() { return context_; }
+
+  virtual void ExportRoot();
+  void Consume(const SnapshotStream& stream);
+
+  // Each is defined in its family's file.
+  void Export(const IUniverse& universe);
+  virtual void Export(const IFile& file);
+  void Export(const IAssembly& assembly);
+  void Export(const IPart& part);
+  void Export(const IInstance& instance);
+  void Export(const IAssemblyFeatureOverride& feature_override);
+  void Export(const IGeometricSet& set);
+  void Export(const IExtensionGeometry& geometry);
+  void Export(const IGroup& group);
+  void Export(const ILayer& layer);
+  void Export(const ILod& lod);
+  void Export(const IGenericObject& object);
+  void Export(const IBrep& brep);
+
+ protected:
+  // Follows an object's export, whether or not it got a record.
+  virtual void ObjectWritten(const UTF8String& /*object_id*/) {}
+
+  ZYNX::PBRoot root_;
+
+ private:
+  // The whole export of an object whose record `fill` makes.
+  template <typename Interface, typename Record>
+  void ExportAs(ObjectKind kind, const Interface& object,
+                void (*fill)(ZYNXExporterContext&, const Interface&, Record*)) {
+    Record record;
+    fill(context_, object, &record);
+    WriteObject(Serialize(record), object, kind);
+    ObjectWritten(object.Id());
+  }
+
+  // Both take what Serialize returns, and report a record that did not serialise. An object also
+  // gets its row in the object table.
+  void WriteObject(std::optional<std::string> bytes, const IObject& object, ObjectKind kind);
+  bool AddRecordToArchive(std::optional<std::string> bytes, const UTF8String& name);
+
+  void ReportWriteOutProblem(ArchiveProblem problem, const UTF8String& subject) const noexcept;
+
+  const int exceptions_at_start_ = std::uncaught_exceptions();
+  bool root_exported_ = false;
+  ZYNXExporterContext context_;
+  ZYNXArchive archive_;  // After the context, which it reports to while it is destroyed.
+};
+
+class ZYNXExporterImpl : public ZYNXExporterBaseImpl {
+ public:
+  using ZYNXExporterBaseImpl::Export;
+  using ZYNXExporterBaseImpl::ZYNXExporterBaseImpl;
+
+  void ExportRoot() override;
+  void Export(const IFile& file) override;
+
+ private:
+  // Null once the root has it.
+  std::unique_ptr<ZYNX::PBFullMetadata> metadata_ = std::make_unique<ZYNX::PBFullMetadata>();
+};
+
+class ZYNXUpdateExporterImpl : public ZYNXExporterBaseImpl {
+ public:
+  using ZYNXExporterBaseImpl::Consume;
+  using ZYNXExporterBaseImpl::ZYNXExporterBaseImpl;
+
+  void ExportRoot() override;
+  void Consume(const UTF8String& object_id, const EntityAttributes& attributes);
+  void Delete(const UTF8String& object_id, const DeleteContext& context);
+
+ private:
+  void ObjectWritten(const UTF8String& object_id) override;
+
+  // Null once the root has it.
+  std::unique_ptr<ZYNX::PBDeltaMetaData> metadata_ = std::make_unique<ZYNX::PBDeltaMetaData>();
+};
+
+}  // namespace ZYN
