@@ -1,0 +1,74 @@
+// Which class each kind of record becomes.
+
+#include <utility>
+
+#include "container/records.h"
+#include "reader/importer_impl.h"
+#include "reader/objects/bodies.h"
+#include "reader/objects/structure.h"
+#include "reader/objects/structure_sets.h"
+
+namespace ZYN {
+namespace {
+
+// Loaders may move large fields out of the record.
+template <typename Class, typename Record>
+std::unique_ptr<Class> Build(const ZYNXImporterContext& context, Record& record) {
+  auto object = std::make_unique<Class>();
+  object->SetImporterContext(&context);
+  object->Load(record);
+  return object;
+}
+
+// A body is constructed around its kernel body, so it cannot start out blank.
+template <>
+std::unique_ptr<ZYNXGMKBrep> Build(const ZYNXImporterContext& context, ZYNX::PBIBrep& record) {
+  return ZYNXGMKBrep::Create(context, record);
+}
+
+template <typename Class, typename Record>
+std::unique_ptr<IObject> ReadObjectRecord(const UTF8String& name,
+                                          const ZYNXImporterContext& context,
+                                          ZYNXArchive& archive) {
+  const Reporter reporter = ReporterOf(context);
+  Record record;
+  if (!ReadRecord(archive, name, reporter, record)) return nullptr;
+  std::unique_ptr<Class> object = Build<Class>(context, record);
+  if (object->IsLoadedInPart()) reporter.Error(kEntryNotRead, name);
+  return object;
+}
+
+using RecordReader = std::unique_ptr<IObject> (*)(const UTF8String&, const ZYNXImporterContext&,
+                                                  ZYNXArchive&);
+
+constexpr std::pair<ObjectKind, RecordReader> kReaders[] = {
+    {Kinds::FILE, ReadObjectRecord<ZYNXFile, ZYNX::PBIFile>},
+    {Kinds::ASSEMBLY, ReadObjectRecord<ZYNXAssembly, ZYNX::PBIAssembly>},
+    {Kinds::PART, ReadObjectRecord<ZYNXPart, ZYNX::PBIPart>},
+    {Kinds::INSTANCE, ReadObjectRecord<ZYNXInstance, ZYNX::PBIInstance>},
+    {Kinds::BREP, ReadObjectRecord<ZYNXGMKBrep, ZYNX::PBIBrep>},
+    {Kinds::GEOMETRICSET, ReadObjectRecord<ZYNXGeometricSet, ZYNX::PBIGeometricSet>},
+    {Kinds::LAYER, ReadObjectRecord<ZYNXLayer, ZYNX::PBILayer>},
+    {Kinds::GROUP, ReadObjectRecord<ZYNXGroup, ZYNX::PBIGroup>},
+    {Kinds::ASSEMBLY_FEATURE_OVERRIDE,
+     ReadObjectRecord<ZYNXAssemblyFeatureOverride, ZYNX::PBIAssemblyFeatureOverride>},
+    {Kinds::LOD, ReadObjectRecord<ZYNXLod, ZYNX::PBILod>},
+    {Kinds::EXTENSION_GEOMETRY,
+     ReadObjectRecord<ZYNXExtensionGeometry, ZYNX::PBIExtensionGeometry>},
+    {Kinds::GENERIC_OBJECT, ReadObjectRecord<ZYNXGenericObject, ZYNX::PBIGenericObject>},
+};
+
+}  // namespace
+
+std::unique_ptr<IObject> ZYNXImporterBaseImpl::CreateObject(ObjectKind kind,
+                                                            const UTF8String& record_name,
+                                                            ZYNXArchive& archive) const {
+  for (const auto& [known_kind, read] : kReaders) {
+    if (kind == known_kind) return read(record_name, context_, archive);
+  }
+  // A newer writer's kind is no damage.
+  AssertOption::IsAssertEnabled();
+  return nullptr;
+}
+
+}  // namespace ZYN

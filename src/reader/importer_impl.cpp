@@ -1,0 +1,60 @@
+#include "reader/importer_impl.h"
+
+#include <utility>
+
+#include "container/records.h"
+#include "reader/fields.h"
+#include "reader/objects/universe.h"
+
+namespace ZYN {
+
+ZYNXImporterBaseImpl::ZYNXImporterBaseImpl(UTF16String path) : path_(std::move(path)) {}
+ZYNXImporterBaseImpl::~ZYNXImporterBaseImpl() = default;
+
+void ZYNXImporterBaseImpl::Load() {
+  ObjectCollector* collector = context_.ObjCollector();
+  if (!collector) throw GeneralException("Load needs an object collector in the context.");
+  // A second universe would free the owner histories that the first load's objects point to.
+  if (root_read_) throw GeneralException("An importer loads only once.");
+
+  const Reporter reporter = ReporterOf(context_);
+  ZYNXArchive archive(path_, /*read_only=*/true,
+                      [&reporter](ArchiveProblem problem, const UTF8String& subject) {
+                        reporter.Error(problem, subject);
+                      });
+  ZYNX::PBRoot root;
+  if (!ReadRecord(archive, RootRecordName(), reporter, root)) return;
+  root_read_ = true;
+
+  // Objects need both: they look up owner histories and resolve side files while they load.
+  LoadUniverse(root, archive);
+  context_.SetTempFolder(archive.ExtractReferenceFiles());
+
+  for (const auto& [id, row] : root.sco_table().objectid_to_sco_delegate_map()) {
+    if (auto object = CreateObject(row.type(), TextOf(row.file_path()), archive)) {
+      collector->AddObject(object.release());
+    }
+  }
+  LoadMetaData(root);
+}
+
+void ZYNXImporterBaseImpl::LoadUniverse(const ZYNX::PBRoot& root, ZYNXArchive& archive) {
+  const Reporter reporter = ReporterOf(context_);
+  if (ZYNX::PBIUniverse record;
+      root.has_universe_file_path() &&
+      ReadRecord(archive, TextOf(root.universe_file_path()), reporter, record)) {
+    auto universe = std::make_unique<ZYNXUniverse>();
+    universe->Load(record, context_);
+    universe_ = std::move(universe);
+  }
+  if (root.has_snapshot_stream_file_path()) {
+    UTF8String blob =
+        ReadSnapshotStreamRecord(TextOf(root.snapshot_stream_file_path()), archive, reporter);
+    if (!blob.IsEmpty()) {
+      snapshot_stream_ = std::make_unique<SnapshotStream>();
+      snapshot_stream_->SetBlob(std::move(blob));
+    }
+  }
+}
+
+}  // namespace ZYN

@@ -1,0 +1,90 @@
+// The bottom layer of the reader's classes. Each layer is a template over the framework interface
+// that the final class implements, loads its own sub-message and hands the next one down. An object
+// is loaded once and never changes afterwards.
+
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include <zyn/aec.h>
+#include <zyn/object.h>
+#include <zynx/importer_context.h>
+
+#include "reader/fields.h"
+#include "reader/references.h"
+#include "zynx_iobject.pb.h"
+
+namespace ZYN {
+
+// The share of the object part that the kernel bridge's classes have no place for, and that bodies
+// therefore keep the same way as all other objects.
+struct ObjectMetadata {
+  void Load(const ZYNXImporterContext* context, const ZYNX::PBIObject& record);
+  IsValueSpecifiedEnum ExtensionData(const UTF8String& type_id,
+                                     ExtensionDataContent& content) const;
+
+  std::map<UTF8String, ExtensionDataContent> extension_data;
+  std::optional<UTF8String> change_key;
+  IdSet property_ids;
+  std::unique_ptr<IDomainData> domain_data;
+};
+
+template <typename T>
+class ZYNXObject : public T {
+ public:
+  // Before loading. The context is not owned.
+  void SetImporterContext(const ZYNXImporterContext* context) { context_ = context; }
+  // For an object that is never loaded.
+  void SetId(UTF8String id) { id_ = std::move(id); }
+  // Whether a loader had to drop damaged data.
+  bool IsLoadedInPart() const { return loaded_in_part_; }
+
+  UTF8String Id() const override { return id_; }
+  UTF16String Label() const override { return label_; }
+  bool IsThreadSafe() const override { return true; }
+  IsValueSpecifiedEnum ExtensionData(const UTF8String& type_id,
+                                     ExtensionDataContent& content) const override {
+    return metadata_.ExtensionData(type_id, content);
+  }
+  IsValueSpecifiedEnum ChangeKey(SnapshotVersionEnum /*version*/, UTF8String& key) const override {
+    return Answer(metadata_.change_key, key);
+  }
+  IsValueSpecifiedEnum VersionPersistentId(UTF8String& id) const override {
+    return AnswerUnlessEmpty(version_persistent_id_, id);
+  }
+  IdSet PropertyIds() const override { return metadata_.property_ids; }
+  const IDomainData* DomainData() const override { return metadata_.domain_data.get(); }
+  IsValueSpecifiedEnum KeyframeAnimationChannels(IdSet& channels) const override {
+    return AnswerUnlessEmpty(channels_, channels);
+  }
+
+ protected:
+  void LoadObject(const ZYNX::PBIObject& record) {
+    id_ = MakeObjectId(context_, TextOf(record.id()));
+    label_ = WideTextOf(record.label());
+    version_persistent_id_ = TextOf(record.version_persistent_id());
+    metadata_.Load(context_, record);
+    channels_ = PrefixedIds(record.keyframe_animation_channels());
+  }
+
+  const ZYNXImporterContext* context() const { return context_; }
+  IdSet PrefixedIds(const ZYNX::PBIdSet& record) const {
+    return ConvertPBIdSetToZYNIdSet(context_, record);
+  }
+  // The object is still delivered, and the factory reports its record once.
+  void MarkLoadedInPart() { loaded_in_part_ = true; }
+
+ private:
+  const ZYNXImporterContext* context_ = nullptr;
+  UTF8String id_;
+  UTF16String label_;
+  UTF8String version_persistent_id_;
+  ObjectMetadata metadata_;
+  IdSet channels_;
+  bool loaded_in_part_ = false;
+};
+
+}  // namespace ZYN
