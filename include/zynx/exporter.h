@@ -49,6 +49,7 @@ class ZYNX_API ZYNXExporter {
   void Export(const ILod* lod) const;
   void Export(const IGenericObject* object) const;
   void Export(const IBrep* brep) const;
+  void Export(const ICurve* curve) const;
 
   // An empty stream is not written. Only the first of the others counts.
   void Consume(const SnapshotStream& stream);

@@ -5,6 +5,7 @@
 #include "container/records.h"
 #include "reader/importer_impl.h"
 #include "reader/objects/bodies.h"
+#include "reader/objects/curves.h"
 #include "reader/objects/structure.h"
 #include "reader/objects/structure_sets.h"
 
@@ -47,11 +48,13 @@ constexpr std::pair<ObjectKind, RecordReader> kReaders[] = {
     {Kinds::PART, ReadObjectRecord<ZYNXPart, ZYNX::PBIPart>},
     {Kinds::INSTANCE, ReadObjectRecord<ZYNXInstance, ZYNX::PBIInstance>},
     {Kinds::BREP, ReadObjectRecord<ZYNXGMKBrep, ZYNX::PBIBrep>},
+    {Kinds::CURVE, ReadObjectRecord<ZYNXCurve, ZYNX::PBICurve>},
     {Kinds::GEOMETRICSET, ReadObjectRecord<ZYNXGeometricSet, ZYNX::PBIGeometricSet>},
     {Kinds::LAYER, ReadObjectRecord<ZYNXLayer, ZYNX::PBILayer>},
     {Kinds::GROUP, ReadObjectRecord<ZYNXGroup, ZYNX::PBIGroup>},
     {Kinds::ASSEMBLY_FEATURE_OVERRIDE,
      ReadObjectRecord<ZYNXAssemblyFeatureOverride, ZYNX::PBIAssemblyFeatureOverride>},
+    {Kinds::GMK_CURVE, ReadObjectRecord<ZYNXGMKCurve, ZYNX::PBICurve>},
     {Kinds::LOD, ReadObjectRecord<ZYNXLod, ZYNX::PBILod>},
     {Kinds::EXTENSION_GEOMETRY,
      ReadObjectRecord<ZYNXExtensionGeometry, ZYNX::PBIExtensionGeometry>},

@@ -39,6 +39,7 @@ class ZYNXExporterBaseImpl {
   void Export(const ILod& lod);
   void Export(const IGenericObject& object);
   void Export(const IBrep& brep);
+  void Export(const ICurve& curve);
 
  protected:
   // Follows an object's export, whether or not it got a record.
