@@ -5,6 +5,7 @@
 #include "container/records.h"
 #include "reader/importer_impl.h"
 #include "reader/objects/bodies.h"
+#include "reader/objects/cameras.h"
 #include "reader/objects/curves.h"
 #include "reader/objects/structure.h"
 #include "reader/objects/structure_sets.h"
@@ -55,6 +56,8 @@ constexpr std::pair<ObjectKind, RecordReader> kReaders[] = {
     {Kinds::ASSEMBLY_FEATURE_OVERRIDE,
      ReadObjectRecord<ZYNXAssemblyFeatureOverride, ZYNX::PBIAssemblyFeatureOverride>},
     {Kinds::GMK_CURVE, ReadObjectRecord<ZYNXGMKCurve, ZYNX::PBICurve>},
+    {Kinds::CAMERA, ReadObjectRecord<ZYNXCamera<ICamera>, ZYNX::PBICamera>},
+    {Kinds::SECTION_CAMERA, ReadObjectRecord<ZYNXSectionCamera, ZYNX::PBISectionCamera>},
     {Kinds::LOD, ReadObjectRecord<ZYNXLod, ZYNX::PBILod>},
     {Kinds::EXTENSION_GEOMETRY,
      ReadObjectRecord<ZYNXExtensionGeometry, ZYNX::PBIExtensionGeometry>},

@@ -36,6 +36,7 @@ void ZYNXExporter::Export(const ILod* lod) const { Forward(*impl_, lod); }
 void ZYNXExporter::Export(const IGenericObject* object) const { Forward(*impl_, object); }
 void ZYNXExporter::Export(const IBrep* brep) const { Forward(*impl_, brep); }
 void ZYNXExporter::Export(const ICurve* curve) const { Forward(*impl_, curve); }
+void ZYNXExporter::Export(const ICamera* camera) const { Forward(*impl_, camera); }
 
 void ZYNXExporter::Consume(const SnapshotStream& stream) { impl_->Consume(stream); }
 void ZYNXExporter::Consume(const UTF8String& /*object_id*/,

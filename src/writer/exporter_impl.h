@@ -40,6 +40,7 @@ class ZYNXExporterBaseImpl {
   void Export(const IGenericObject& object);
   void Export(const IBrep& brep);
   void Export(const ICurve& curve);
+  void Export(const ICamera& camera);
 
  protected:
   // Follows an object's export, whether or not it got a record.

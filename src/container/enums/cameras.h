@@ -7,6 +7,16 @@
 
 namespace ZYN {
 
+inline ZYNX::PBICamera::PBType ConvertZYNCameraTypeToPBCameraType(ICamera::CameraTypeEnum type) {
+  return KeepInRange<ZYNX::PBICamera::PBType>(type, ZYNX::PBICamera::PERSPECTIVE,
+                                              ZYNX::PBICamera::PERSPECTIVE);
+}
+
+inline ICamera::CameraTypeEnum ConvertPBCameraTypeToZYNCameraType(ZYNX::PBICamera::PBType type) {
+  return KeepInRange<ICamera::CameraTypeEnum>(type, ZYNX::PBICamera::PERSPECTIVE,
+                                              ZYNX::PBICamera::PERSPECTIVE);
+}
+
 inline ZYNX::PBICamera::PBStereoRoleType ConvertZYNStereoRoleToPBStereoRoleType(
     ICamera::StereoRoleEnum role) {
   return KeepInRange<ZYNX::PBICamera::PBStereoRoleType>(role, ZYNX::PBICamera::MONO,
