@@ -51,6 +51,7 @@ class ZYNX_API ZYNXExporter {
   void Export(const IBrep* brep) const;
   void Export(const ICurve* curve) const;
   void Export(const ICamera* camera) const;
+  void Export(const IView* view) const;
 
   // An empty stream is not written. Only the first of the others counts.
   void Consume(const SnapshotStream& stream);

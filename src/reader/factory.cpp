@@ -9,6 +9,7 @@
 #include "reader/objects/curves.h"
 #include "reader/objects/structure.h"
 #include "reader/objects/structure_sets.h"
+#include "reader/objects/views.h"
 
 namespace ZYN {
 namespace {
@@ -58,6 +59,9 @@ constexpr std::pair<ObjectKind, RecordReader> kReaders[] = {
     {Kinds::GMK_CURVE, ReadObjectRecord<ZYNXGMKCurve, ZYNX::PBICurve>},
     {Kinds::CAMERA, ReadObjectRecord<ZYNXCamera<ICamera>, ZYNX::PBICamera>},
     {Kinds::SECTION_CAMERA, ReadObjectRecord<ZYNXSectionCamera, ZYNX::PBISectionCamera>},
+    {Kinds::VIEW, ReadObjectRecord<ZYNXView<IView>, ZYNX::PBIView>},
+    {Kinds::VIEW_WITH_FLAT_TO_SCREEN,
+     ReadObjectRecord<ZYNXViewWithFlatToScreen, ZYNX::PBIViewWithFlatToScreen>},
     {Kinds::LOD, ReadObjectRecord<ZYNXLod, ZYNX::PBILod>},
     {Kinds::EXTENSION_GEOMETRY,
      ReadObjectRecord<ZYNXExtensionGeometry, ZYNX::PBIExtensionGeometry>},

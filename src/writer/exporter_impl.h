@@ -41,6 +41,7 @@ class ZYNXExporterBaseImpl {
   void Export(const IBrep& brep);
   void Export(const ICurve& curve);
   void Export(const ICamera& camera);
+  void Export(const IView& view);
 
  protected:
   // Follows an object's export, whether or not it got a record.
