@@ -52,6 +52,8 @@ class ZYNX_API ZYNXExporter {
   void Export(const ICurve* curve) const;
   void Export(const ICamera* camera) const;
   void Export(const IView* view) const;
+  // Only those of parts and of assemblies are written.
+  void Export(const IConfig* config) const;
 
   // An empty stream is not written. Only the first of the others counts.
   void Consume(const SnapshotStream& stream);

@@ -6,6 +6,7 @@
 #include "reader/importer_impl.h"
 #include "reader/objects/bodies.h"
 #include "reader/objects/cameras.h"
+#include "reader/objects/configs.h"
 #include "reader/objects/curves.h"
 #include "reader/objects/structure.h"
 #include "reader/objects/structure_sets.h"
@@ -63,6 +64,8 @@ constexpr std::pair<ObjectKind, RecordReader> kReaders[] = {
     {Kinds::VIEW_WITH_FLAT_TO_SCREEN,
      ReadObjectRecord<ZYNXViewWithFlatToScreen, ZYNX::PBIViewWithFlatToScreen>},
     {Kinds::LOD, ReadObjectRecord<ZYNXLod, ZYNX::PBILod>},
+    {Kinds::PART_CONFIG, ReadObjectRecord<ZYNXPartConfig, ZYNX::PBIPartConfig>},
+    {Kinds::ASSEMBLY_CONFIG, ReadObjectRecord<ZYNXAssemblyConfig, ZYNX::PBIAssemblyConfig>},
     {Kinds::EXTENSION_GEOMETRY,
      ReadObjectRecord<ZYNXExtensionGeometry, ZYNX::PBIExtensionGeometry>},
     {Kinds::GENERIC_OBJECT, ReadObjectRecord<ZYNXGenericObject, ZYNX::PBIGenericObject>},

@@ -38,6 +38,7 @@ void ZYNXExporter::Export(const IBrep* brep) const { Forward(*impl_, brep); }
 void ZYNXExporter::Export(const ICurve* curve) const { Forward(*impl_, curve); }
 void ZYNXExporter::Export(const ICamera* camera) const { Forward(*impl_, camera); }
 void ZYNXExporter::Export(const IView* view) const { Forward(*impl_, view); }
+void ZYNXExporter::Export(const IConfig* config) const { Forward(*impl_, config); }
 
 void ZYNXExporter::Consume(const SnapshotStream& stream) { impl_->Consume(stream); }
 void ZYNXExporter::Consume(const UTF8String& /*object_id*/,

@@ -42,6 +42,7 @@ class ZYNXExporterBaseImpl {
   void Export(const ICurve& curve);
   void Export(const ICamera& camera);
   void Export(const IView& view);
+  void Export(const IConfig& config);
 
  protected:
   // Follows an object's export, whether or not it got a record.
