@@ -54,6 +54,8 @@ class ZYNX_API ZYNXExporter {
   void Export(const IView* view) const;
   // Only those of parts and of assemblies are written.
   void Export(const IConfig* config) const;
+  void Export(const IAnnotationCallout* callout) const;
+  void Export(const IAnnotationCalloutElement* element) const;
 
   // An empty stream is not written. Only the first of the others counts.
   void Consume(const SnapshotStream& stream);

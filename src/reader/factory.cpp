@@ -4,6 +4,7 @@
 
 #include "container/records.h"
 #include "reader/importer_impl.h"
+#include "reader/objects/annotations.h"
 #include "reader/objects/bodies.h"
 #include "reader/objects/cameras.h"
 #include "reader/objects/configs.h"
@@ -63,6 +64,10 @@ constexpr std::pair<ObjectKind, RecordReader> kReaders[] = {
     {Kinds::VIEW, ReadObjectRecord<ZYNXView<IView>, ZYNX::PBIView>},
     {Kinds::VIEW_WITH_FLAT_TO_SCREEN,
      ReadObjectRecord<ZYNXViewWithFlatToScreen, ZYNX::PBIViewWithFlatToScreen>},
+    {Kinds::ANNOTATION_CALLOUT,
+     ReadObjectRecord<ZYNXAnnotationCallout, ZYNX::PBIAnnotationCallout>},
+    {Kinds::ANNOTATION_CALLOUT_ELEMENT,
+     ReadObjectRecord<ZYNXAnnotationCalloutElement, ZYNX::PBIAnnotationCalloutElement>},
     {Kinds::LOD, ReadObjectRecord<ZYNXLod, ZYNX::PBILod>},
     {Kinds::PART_CONFIG, ReadObjectRecord<ZYNXPartConfig, ZYNX::PBIPartConfig>},
     {Kinds::ASSEMBLY_CONFIG, ReadObjectRecord<ZYNXAssemblyConfig, ZYNX::PBIAssemblyConfig>},

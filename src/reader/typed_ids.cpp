@@ -1,6 +1,8 @@
 #include "reader/typed_ids.h"
 
+#include "reader/objects/annotations.h"
 #include "reader/objects/bodies.h"
+#include "reader/objects/curves.h"
 #include "reader/objects/structure.h"
 #include "reader/objects/structure_sets.h"
 
@@ -48,6 +50,14 @@ GeometricSetChildId MakeGeometricSetChildId(const UTF8String& id) {
 
 ExtensionGeometryChildId MakeExtensionGeometryChildId(const UTF8String& id) {
   return FromBlankBrep<ExtensionGeometryChildId>(id);
+}
+
+AnnotationCalloutChildId MakeAnnotationCalloutChildId(const UTF8String& id) {
+  return FromBlank<AnnotationCalloutChildId, ZYNXAnnotationCalloutElement>(id);
+}
+
+AnnotationCalloutElementChildId MakeAnnotationCalloutElementChildId(const UTF8String& id) {
+  return FromBlank<AnnotationCalloutElementChildId, ZYNXCurve>(id);
 }
 
 SharedGeometryComponentId MakeSharedGeometryComponentId(const UTF8String& id) {

@@ -14,6 +14,8 @@ InstanceChildId MakeInstanceChildId(const UTF8String& id);
 AssemblyFeatureOverrideChildId MakeAssemblyFeatureOverrideChildId(const UTF8String& id);
 GeometricSetChildId MakeGeometricSetChildId(const UTF8String& id);
 ExtensionGeometryChildId MakeExtensionGeometryChildId(const UTF8String& id);
+AnnotationCalloutChildId MakeAnnotationCalloutChildId(const UTF8String& id);
+AnnotationCalloutElementChildId MakeAnnotationCalloutElementChildId(const UTF8String& id);
 SharedGeometryComponentId MakeSharedGeometryComponentId(const UTF8String& id);
 AECTypeObjectId MakeAECTypeObjectId(const UTF8String& id);
 

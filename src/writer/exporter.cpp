@@ -39,6 +39,10 @@ void ZYNXExporter::Export(const ICurve* curve) const { Forward(*impl_, curve); }
 void ZYNXExporter::Export(const ICamera* camera) const { Forward(*impl_, camera); }
 void ZYNXExporter::Export(const IView* view) const { Forward(*impl_, view); }
 void ZYNXExporter::Export(const IConfig* config) const { Forward(*impl_, config); }
+void ZYNXExporter::Export(const IAnnotationCallout* callout) const { Forward(*impl_, callout); }
+void ZYNXExporter::Export(const IAnnotationCalloutElement* element) const {
+  Forward(*impl_, element);
+}
 
 void ZYNXExporter::Consume(const SnapshotStream& stream) { impl_->Consume(stream); }
 void ZYNXExporter::Consume(const UTF8String& /*object_id*/,

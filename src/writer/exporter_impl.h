@@ -43,6 +43,8 @@ class ZYNXExporterBaseImpl {
   void Export(const ICamera& camera);
   void Export(const IView& view);
   void Export(const IConfig& config);
+  void Export(const IAnnotationCallout& callout);
+  void Export(const IAnnotationCalloutElement& element);
 
  protected:
   // Follows an object's export, whether or not it got a record.
