@@ -50,6 +50,12 @@ class ZYNX_API ZYNXExporter {
   void Export(const IGenericObject* object) const;
   void Export(const IBrep* brep) const;
   void Export(const ICurve* curve) const;
+  void Export(const IPoint* point) const;
+  void Export(const ISketch* sketch) const;
+  void Export(const ICoordSys* system) const;
+  void Export(const IWorkPoint* point) const;
+  void Export(const IWorkAxis* axis) const;
+  void Export(const IWorkPlane* plane) const;
   void Export(const ICamera* camera) const;
   void Export(const IView* view) const;
   // Only those of parts and of assemblies are written.

@@ -9,6 +9,7 @@
 #include "reader/objects/cameras.h"
 #include "reader/objects/configs.h"
 #include "reader/objects/curves.h"
+#include "reader/objects/points.h"
 #include "reader/objects/structure.h"
 #include "reader/objects/structure_sets.h"
 #include "reader/objects/views.h"
@@ -53,12 +54,18 @@ constexpr std::pair<ObjectKind, RecordReader> kReaders[] = {
     {Kinds::INSTANCE, ReadObjectRecord<ZYNXInstance, ZYNX::PBIInstance>},
     {Kinds::BREP, ReadObjectRecord<ZYNXGMKBrep, ZYNX::PBIBrep>},
     {Kinds::CURVE, ReadObjectRecord<ZYNXCurve, ZYNX::PBICurve>},
+    {Kinds::POINT, ReadObjectRecord<ZYNXPoint, ZYNX::PBIPoint>},
     {Kinds::GEOMETRICSET, ReadObjectRecord<ZYNXGeometricSet, ZYNX::PBIGeometricSet>},
+    {Kinds::WORK_PLANE, ReadObjectRecord<ZYNXWorkPlane, ZYNX::PBIWorkPlane>},
+    {Kinds::WORK_AXIS, ReadObjectRecord<ZYNXWorkAxis, ZYNX::PBIWorkAxis>},
+    {Kinds::WORK_POINT, ReadObjectRecord<ZYNXWorkPoint, ZYNX::PBIWorkPoint>},
     {Kinds::LAYER, ReadObjectRecord<ZYNXLayer, ZYNX::PBILayer>},
     {Kinds::GROUP, ReadObjectRecord<ZYNXGroup, ZYNX::PBIGroup>},
     {Kinds::ASSEMBLY_FEATURE_OVERRIDE,
      ReadObjectRecord<ZYNXAssemblyFeatureOverride, ZYNX::PBIAssemblyFeatureOverride>},
+    {Kinds::SKETCH, ReadObjectRecord<ZYNXSketch, ZYNX::PBISketch>},
     {Kinds::GMK_CURVE, ReadObjectRecord<ZYNXGMKCurve, ZYNX::PBICurve>},
+    {Kinds::COORD_SYS, ReadObjectRecord<ZYNXCoordSys, ZYNX::PBICoordSys>},
     {Kinds::CAMERA, ReadObjectRecord<ZYNXCamera<ICamera>, ZYNX::PBICamera>},
     {Kinds::SECTION_CAMERA, ReadObjectRecord<ZYNXSectionCamera, ZYNX::PBISectionCamera>},
     {Kinds::VIEW, ReadObjectRecord<ZYNXView<IView>, ZYNX::PBIView>},

@@ -62,6 +62,14 @@ bool VisibleUnlessHidden(const Record& record) {
   return !record.has_visible() || record.visible().is_visible();
 }
 
+// The body of a getter of x, y and z.
+template <typename Kind>
+void Split(const Coordinates<Kind>& value, double& x, double& y, double& z) {
+  x = value.X();
+  y = value.Y();
+  z = value.Z();
+}
+
 // The bodies of optional getters. None touches an out parameter unless it answers kSpecified.
 
 template <typename T>
@@ -74,6 +82,13 @@ IsValueSpecifiedEnum AnswerIf(bool specified, const T& value, T& out) {
 template <typename T>
 IsValueSpecifiedEnum Answer(const std::optional<T>& value, T& out) {
   return value ? AnswerIf(true, *value, out) : kNotSpecified;
+}
+
+template <typename T>
+IsValueSpecifiedEnum Answer(const std::optional<T>& value, double& x, double& y, double& z) {
+  if (!value) return kNotSpecified;
+  Split(*value, x, y, z);
+  return kSpecified;
 }
 
 template <typename T>

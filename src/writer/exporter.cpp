@@ -36,6 +36,12 @@ void ZYNXExporter::Export(const ILod* lod) const { Forward(*impl_, lod); }
 void ZYNXExporter::Export(const IGenericObject* object) const { Forward(*impl_, object); }
 void ZYNXExporter::Export(const IBrep* brep) const { Forward(*impl_, brep); }
 void ZYNXExporter::Export(const ICurve* curve) const { Forward(*impl_, curve); }
+void ZYNXExporter::Export(const IPoint* point) const { Forward(*impl_, point); }
+void ZYNXExporter::Export(const ISketch* sketch) const { Forward(*impl_, sketch); }
+void ZYNXExporter::Export(const ICoordSys* system) const { Forward(*impl_, system); }
+void ZYNXExporter::Export(const IWorkPoint* point) const { Forward(*impl_, point); }
+void ZYNXExporter::Export(const IWorkAxis* axis) const { Forward(*impl_, axis); }
+void ZYNXExporter::Export(const IWorkPlane* plane) const { Forward(*impl_, plane); }
 void ZYNXExporter::Export(const ICamera* camera) const { Forward(*impl_, camera); }
 void ZYNXExporter::Export(const IView* view) const { Forward(*impl_, view); }
 void ZYNXExporter::Export(const IConfig* config) const { Forward(*impl_, config); }

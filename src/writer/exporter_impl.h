@@ -40,6 +40,12 @@ class ZYNXExporterBaseImpl {
   void Export(const IGenericObject& object);
   void Export(const IBrep& brep);
   void Export(const ICurve& curve);
+  void Export(const IPoint& point);
+  void Export(const ISketch& sketch);
+  void Export(const ICoordSys& system);
+  void Export(const IWorkPoint& point);
+  void Export(const IWorkAxis& axis);
+  void Export(const IWorkPlane& plane);
   void Export(const ICamera& camera);
   void Export(const IView& view);
   void Export(const IConfig& config);
@@ -57,10 +63,17 @@ class ZYNXExporterBaseImpl {
   template <typename Interface, typename Record>
   void ExportAs(ObjectKind kind, const Interface& object,
                 void (*fill)(ZYNXExporterContext&, const Interface&, Record*)) {
+    WriteAs(kind, object, fill);
+    ObjectWritten(object.Id());
+  }
+
+  // The same, except that a change set does not list the object as updated.
+  template <typename Interface, typename Record>
+  void WriteAs(ObjectKind kind, const Interface& object,
+               void (*fill)(ZYNXExporterContext&, const Interface&, Record*)) {
     Record record;
     fill(context_, object, &record);
     WriteObject(Serialize(record), object, kind);
-    ObjectWritten(object.Id());
   }
 
   // Both take what Serialize returns, and report a record that did not serialise. An object also
