@@ -85,6 +85,14 @@ IsValueSpecifiedEnum Answer(const std::optional<T>& value, T& out) {
 }
 
 template <typename T>
+IsValueSpecifiedEnum Answer(const std::optional<std::pair<T, T>>& pair, T& first, T& second) {
+  if (!pair) return kNotSpecified;
+  first = pair->first;
+  second = pair->second;
+  return kSpecified;
+}
+
+template <typename T>
 IsValueSpecifiedEnum Answer(const std::optional<T>& value, double& x, double& y, double& z) {
   if (!value) return kNotSpecified;
   Split(*value, x, y, z);

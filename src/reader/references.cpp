@@ -25,8 +25,7 @@ IdSetSet ConvertPBIdSetSetToZYNIdSetSet(const ZYNXImporterContext* context,
   return sets;
 }
 
-UTF16String ResolveFileReference(const ZYNXImporterContext* context, const std::string& field) {
-  const UTF8String path = TextOf(field);
+UTF16String ResolveFileReference(const ZYNXImporterContext* context, const UTF8String& path) {
   const UTF16String folder = context ? context->TempFolder() : UTF16String();
   if (path.IsEmpty() || folder.IsEmpty() || IsAbsolutePath(path.View()) ||
       !StaysInsideFolder(path.View())) {

@@ -41,6 +41,6 @@ std::vector<ChildId> ChildIdsOf(const ZYNXImporterContext* context, const ZYNX::
 // Where the host finds a file that a record names. A relative path names a side file, and is joined
 // to the temporary folder. Anything else comes back as stored: an absolute or empty path, one that
 // would lead out of the folder, and any path when there is no folder.
-UTF16String ResolveFileReference(const ZYNXImporterContext* context, const std::string& field);
+UTF16String ResolveFileReference(const ZYNXImporterContext* context, const UTF8String& path);
 
 }  // namespace ZYN

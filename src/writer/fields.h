@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include <zyn/api.h>
 #include <zynx/exporter_context.h>
@@ -32,6 +33,15 @@ std::optional<Value> Specified(const Object& object,
                                std::type_identity_t<Value> initial = {}) {
   if ((object.*getter)(initial) != kSpecified) return std::nullopt;
   return initial;
+}
+
+// The same for a getter of two values.
+template <typename Value, typename Object, typename Interface>
+std::optional<std::pair<Value, Value>> Specified(
+    const Object& object, IsValueSpecifiedEnum (Interface::*getter)(Value&, Value&) const) {
+  std::pair<Value, Value> pair;
+  if ((object.*getter)(pair.first, pair.second) != kSpecified) return std::nullopt;
+  return pair;
 }
 
 // The same for a getter of x, y and z.

@@ -22,7 +22,7 @@ ExtensionDataContent ContentOf(const ZYNXImporterContext* context,
   for (const auto& reference : record.file_references()) {
     content.AddFileReference(
         NormalizeEntryPath(WideTextOf(reference.source_file_ref())),
-        NormalizeEntryPath(ResolveFileReference(context, reference.resolved_file_ref())));
+        NormalizeEntryPath(ResolveFileReference(context, TextOf(reference.resolved_file_ref()))));
   }
   return content;
 }
