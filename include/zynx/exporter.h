@@ -62,6 +62,10 @@ class ZYNX_API ZYNXExporter {
   void Export(const IConfig* config) const;
   void Export(const IAnnotationCallout* callout) const;
   void Export(const IAnnotationCalloutElement* element) const;
+  void Export(const IRenderStyle* style) const;
+  void Export(const IMaterial* material) const;
+  void Export(const IMaterialTexture* texture) const;
+  void Export(const ILight* light) const;
 
   // An empty stream is not written. Only the first of the others counts.
   void Consume(const SnapshotStream& stream);

@@ -9,9 +9,13 @@
 #include "reader/objects/cameras.h"
 #include "reader/objects/configs.h"
 #include "reader/objects/curves.h"
+#include "reader/objects/lights.h"
+#include "reader/objects/materials.h"
 #include "reader/objects/points.h"
 #include "reader/objects/structure.h"
 #include "reader/objects/structure_sets.h"
+#include "reader/objects/styles.h"
+#include "reader/objects/textures.h"
 #include "reader/objects/views.h"
 
 namespace ZYN {
@@ -59,6 +63,7 @@ constexpr std::pair<ObjectKind, RecordReader> kReaders[] = {
     {Kinds::WORK_PLANE, ReadObjectRecord<ZYNXWorkPlane, ZYNX::PBIWorkPlane>},
     {Kinds::WORK_AXIS, ReadObjectRecord<ZYNXWorkAxis, ZYNX::PBIWorkAxis>},
     {Kinds::WORK_POINT, ReadObjectRecord<ZYNXWorkPoint, ZYNX::PBIWorkPoint>},
+    {Kinds::RENDERSTYLE, ReadObjectRecord<ZYNXStyle<IRenderStyle>, ZYNX::PBIRenderStyle>},
     {Kinds::LAYER, ReadObjectRecord<ZYNXLayer, ZYNX::PBILayer>},
     {Kinds::GROUP, ReadObjectRecord<ZYNXGroup, ZYNX::PBIGroup>},
     {Kinds::ASSEMBLY_FEATURE_OVERRIDE,
@@ -76,11 +81,19 @@ constexpr std::pair<ObjectKind, RecordReader> kReaders[] = {
     {Kinds::ANNOTATION_CALLOUT_ELEMENT,
      ReadObjectRecord<ZYNXAnnotationCalloutElement, ZYNX::PBIAnnotationCalloutElement>},
     {Kinds::LOD, ReadObjectRecord<ZYNXLod, ZYNX::PBILod>},
+    {Kinds::RUBEX_STYLE, ReadObjectRecord<ZYNXRubexStyle, ZYNX::PBIRubexRenderStyle>},
     {Kinds::PART_CONFIG, ReadObjectRecord<ZYNXPartConfig, ZYNX::PBIPartConfig>},
     {Kinds::ASSEMBLY_CONFIG, ReadObjectRecord<ZYNXAssemblyConfig, ZYNX::PBIAssemblyConfig>},
     {Kinds::EXTENSION_GEOMETRY,
      ReadObjectRecord<ZYNXExtensionGeometry, ZYNX::PBIExtensionGeometry>},
     {Kinds::GENERIC_OBJECT, ReadObjectRecord<ZYNXGenericObject, ZYNX::PBIGenericObject>},
+    {Kinds::MATERIAL_TEXTURE,
+     ReadObjectRecord<ZYNXMaterialTexture<IMaterialTexture>, ZYNX::PBIMaterialTexture>},
+    {Kinds::DECAL_MATERIAL_TEXTURE,
+     ReadObjectRecord<ZYNXDecalMaterialTexture, ZYNX::PBIDecalMaterialTexture>},
+    {Kinds::MATERIAL, ReadObjectRecord<ZYNXMaterial, ZYNX::PBIMaterial>},
+    {Kinds::LIGHT, ReadObjectRecord<ZYNXLight, ZYNX::PBILight>},
+    {Kinds::MATERIALX_STYLE, ReadObjectRecord<ZYNXMaterialXStyle, ZYNX::PBIMaterialXRenderStyle>},
 };
 
 }  // namespace

@@ -49,6 +49,10 @@ void ZYNXExporter::Export(const IAnnotationCallout* callout) const { Forward(*im
 void ZYNXExporter::Export(const IAnnotationCalloutElement* element) const {
   Forward(*impl_, element);
 }
+void ZYNXExporter::Export(const IRenderStyle* style) const { Forward(*impl_, style); }
+void ZYNXExporter::Export(const IMaterial* material) const { Forward(*impl_, material); }
+void ZYNXExporter::Export(const IMaterialTexture* texture) const { Forward(*impl_, texture); }
+void ZYNXExporter::Export(const ILight* light) const { Forward(*impl_, light); }
 
 void ZYNXExporter::Consume(const SnapshotStream& stream) { impl_->Consume(stream); }
 void ZYNXExporter::Consume(const UTF8String& /*object_id*/,

@@ -51,6 +51,10 @@ class ZYNXExporterBaseImpl {
   void Export(const IConfig& config);
   void Export(const IAnnotationCallout& callout);
   void Export(const IAnnotationCalloutElement& element);
+  void Export(const IRenderStyle& style);
+  void Export(const IMaterial& material);
+  void Export(const IMaterialTexture& texture);
+  void Export(const ILight& light);
 
  protected:
   // Follows an object's export, whether or not it got a record.
