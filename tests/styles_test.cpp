@@ -79,7 +79,8 @@ TEST(StylesTest, WritesWhatOnlyAHostCanAnswer) {
   };
   EXPECT_TRUE(SameAsText(Exported(Style()).RecordOf<ZYNX::PBIMaterialXRenderStyle>("host"), R"(
       render_style { object { id: "host" } diffuse_factor: 1 bump_map: "bump" fill_type: SOLID }
-      file_references { source_file_ref: "nowhere/a.png" resolved_file_ref: "C:/nowhere/a.png" })"));
+      file_references { source_file_ref: "nowhere/a.png" resolved_file_ref: "C:/nowhere/a.png" }
+  )"));
 }
 
 TEST(StylesTest, ReadsARubexStyle) {
@@ -99,7 +100,8 @@ TEST(StylesTest, ReadsARubexStyle) {
 
 TEST(StylesTest, AnAssetKeepsItsDataWhenItsBufferSizeCannotBeStored) {
   const Loaded<IRubexRenderStyle> style(Kinds::RUBEX_STYLE, Parse<ZYNX::PBIRubexRenderStyle>(R"(
-      serialized_asset { asset_reference_id: "id" buffer_size: 0x8000000000000000 blob: "data" })"));
+      serialized_asset { asset_reference_id: "id" buffer_size: 0x8000000000000000 blob: "data" }
+  )"));
   EXPECT_TRUE(
       SameAsText(Exported(*style).RecordOf<ZYNX::PBIRubexRenderStyle>("").serialized_asset(),
                  R"(asset_reference_id: "id" blob: "data")"));
