@@ -1,0 +1,227 @@
+#include "container/bulk.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <string_view>
+
+#include <google/protobuf/empty.pb.h>
+#include <google/protobuf/unknown_field_set.h>
+
+namespace ZYN {
+namespace {
+
+using google::protobuf::MessageLite;
+using google::protobuf::io::CodedInputStream;
+using google::protobuf::io::CodedOutputStream;
+
+enum WireType : std::uint8_t {
+  kVarint = 0,
+  kFixed64 = 1,
+  kLengthDelimited = 2,
+  kStartGroup = 3,
+  kEndGroup = 4,
+  kFixed32 = 5,
+};
+
+// The fields of any map's entries.
+constexpr int kKeyField = 1;
+constexpr int kValueField = 2;
+
+constexpr std::size_t kMaxRecordSize = INT_MAX;
+constexpr std::size_t kMaxVarintSize = 10;
+
+constexpr std::uint32_t TagOf(int field, WireType type) {
+  return static_cast<std::uint32_t>(field) << 3 | type;
+}
+
+constexpr WireType WireTypeOf(std::uint32_t tag) { return static_cast<WireType>(tag & 7); }
+
+// A few numbers, encoded one after the other.
+template <std::size_t kCount>
+class Varints {
+ public:
+  template <typename... Numbers>
+  explicit Varints(Numbers... numbers) {
+    std::uint8_t* end = bytes_.data();
+    ((end = CodedOutputStream::WriteVarint64ToArray(numbers, end)), ...);
+    size_ = end - bytes_.data();
+  }
+
+  std::string_view View() const { return {reinterpret_cast<const char*>(bytes_.data()), size_}; }
+
+ private:
+  std::array<std::uint8_t, kCount * kMaxVarintSize> bytes_;
+  std::size_t size_;
+};
+
+template <typename... Numbers>
+Varints(Numbers...) -> Varints<sizeof...(Numbers)>;
+
+// CodedInputStream lets a tag or a length be padded to ten bytes; generated parsers stop at five.
+bool ReadShortVarint(CodedInputStream& input, std::uint64_t& value) {
+  const int start = input.CurrentPosition();
+  return input.ReadVarint64(&value) && input.CurrentPosition() - start <= 5;
+}
+
+bool ReadLength(CodedInputStream& input, int& length) {
+  std::uint64_t value = 0;
+  if (!ReadShortVarint(input, value) || value > kMaxRecordSize) return false;
+  length = static_cast<int>(value);
+  return true;
+}
+
+// Block by block, so that a false length reserves nothing.
+bool CopyBytes(CodedInputStream& input, int count, std::string& out) {
+  while (count > 0) {
+    const void* block = nullptr;
+    int size = 0;
+    if (!input.GetDirectBufferPointer(&block, &size)) return false;
+    size = std::min(size, count);
+    out.append(static_cast<const char*>(block), size);
+    input.Skip(size);
+    count -= size;
+  }
+  return true;
+}
+
+// The fields of a group follow its start as fields of their own.
+bool CopyField(CodedInputStream& input, std::uint32_t tag, std::string& out) {
+  out += Varints(tag).View();
+  switch (WireTypeOf(tag)) {
+    case kVarint: {
+      std::uint64_t value = 0;
+      if (!input.ReadVarint64(&value)) return false;
+      out += Varints(value).View();
+      return true;
+    }
+    case kLengthDelimited: {
+      int length = 0;
+      if (!ReadLength(input, length)) return false;
+      out += Varints(length).View();
+      return CopyBytes(input, length, out);
+    }
+    case kFixed64:
+      return CopyBytes(input, 8, out);
+    case kFixed32:
+      return CopyBytes(input, 4, out);
+    case kStartGroup:
+    case kEndGroup:
+      return true;
+  }
+  return false;
+}
+
+bool AtEnd(CodedInputStream& input) {
+  const void* block = nullptr;
+  int size = 0;
+  return !input.GetDirectBufferPointer(&block, &size);
+}
+
+}  // namespace
+
+void BulkWriter::AddMapEntry(int field, std::uint64_t key, std::uint64_t value) {
+  const Varints entry(TagOf(kKeyField, kVarint), key, TagOf(kValueField, kVarint), value);
+  const Varints header(TagOf(field, kLengthDelimited), entry.View().size());
+  if (Admit(header.View().size() + entry.View().size())) {
+    bytes_.append(header.View()).append(entry.View());
+  }
+}
+
+std::optional<std::string> BulkWriter::Finish(const MessageLite& record) && {
+  if (!Admit(record.ByteSizeLong()) || !record.AppendToString(&bytes_)) return std::nullopt;
+  return std::move(bytes_);
+}
+
+void BulkWriter::Close(int field, std::size_t start, const MessageLite& message) {
+  const std::size_t size = message.ByteSizeLong();
+  const Varints header(TagOf(field, kLengthDelimited), bytes_.size() - start + size);
+  if (!Admit(header.View().size() + size)) return;
+  bytes_.insert(start, header.View());
+  const std::size_t end = bytes_.size();
+  bytes_.resize(end + size);
+  message.SerializeWithCachedSizesToArray(reinterpret_cast<std::uint8_t*>(bytes_.data() + end));
+}
+
+// What does not fit spoils the record.
+bool BulkWriter::Admit(std::size_t size) {
+  if (size > kMaxRecordSize - bytes_.size()) too_large_ = true;
+  return !too_large_;
+}
+
+void BulkReader::OnMapEntry(int field, std::function<void(std::uint64_t, std::uint64_t)> take) {
+  // An entry has no public class. Read as a message without fields, all it holds is "unknown".
+  using google::protobuf::Empty;
+  using google::protobuf::UnknownField;
+  OnElement<Empty>(
+      field, [take = std::move(take), reflection = Empty::GetReflection()](const Empty& entry) {
+        const google::protobuf::UnknownFieldSet& parts = reflection->GetUnknownFields(entry);
+        std::uint64_t key = 0, value = 0;
+        for (int i = 0; i < parts.field_count(); ++i) {
+          const UnknownField& part = parts.field(i);
+          if (part.type() != UnknownField::TYPE_VARINT) continue;
+          if (part.number() == kKeyField) key = part.varint();
+          if (part.number() == kValueField) value = part.varint();
+        }
+        take(key, value);
+      });
+}
+
+void BulkReader::OnNested(int field, BulkReader nested, std::function<void()> on_start) {
+  On(field, [field, nested = std::move(nested), on_start = std::move(on_start)](
+                Input& input, std::string& rest) mutable {
+    if (on_start) on_start();
+    const std::size_t start = rest.size();
+    if (!nested.ReadFields(input, rest)) return false;
+    rest.insert(start, Varints(TagOf(field, kLengthDelimited), rest.size() - start).View());
+    return true;
+  });
+}
+
+bool BulkReader::Parse(google::protobuf::io::ZeroCopyInputStream* stream, MessageLite& record) {
+  Input input(stream);
+  std::string rest;
+  // At 2 GiB the input pretends to end.
+  return ReadFields(input, rest) && input.CurrentPosition() < INT_MAX &&
+         record.ParseFromString(rest);
+}
+
+void BulkReader::On(int field, Handler handler) {
+  handlers_.emplace_back(TagOf(field, kLengthDelimited), std::move(handler));
+}
+
+BulkReader::Handler* BulkReader::HandlerOf(std::uint32_t tag) {
+  for (auto& [known_tag, handler] : handlers_) {
+    if (tag == known_tag) return &handler;
+  }
+  return nullptr;
+}
+
+// Only finds where fields end. Whether those in `rest` make sense, and whether groups match, is for
+// the generated parser to say.
+bool BulkReader::ReadFields(Input& input, std::string& rest) {
+  int open_groups = 0;
+  while (!AtEnd(input)) {
+    std::uint64_t wide_tag = 0;
+    if (!ReadShortVarint(input, wide_tag)) return false;
+    const auto tag = static_cast<std::uint32_t>(wide_tag);
+
+    if (Handler* handler = open_groups == 0 ? HandlerOf(tag) : nullptr) {
+      int length = 0;
+      if (!ReadLength(input, length)) return false;
+      const int start = input.CurrentPosition();
+      const Input::Limit outer = input.IncrementRecursionDepthAndPushLimit(length).first;
+      // The field falls short if the record, or the message around it, ends first.
+      if (!(*handler)(input, rest) || input.CurrentPosition() - start != length) return false;
+      input.PopLimit(outer);
+      input.DecrementRecursionDepth();
+    } else {
+      if (!CopyField(input, tag, rest)) return false;
+      if (WireTypeOf(tag) == kStartGroup) ++open_groups;
+      if (WireTypeOf(tag) == kEndGroup) --open_groups;
+    }
+  }
+  return true;
+}
+
+}  // namespace ZYN

@@ -1,0 +1,97 @@
+// The long repeated fields of a record, taken one element at a time.
+//
+// One generated message for a whole mesh means millions of small allocations. These classes pass
+// the long fields through one reused element message each, and all others through the record's own
+// message as usual. They know no field: callers name them by the generated constants. Every field
+// named must hold messages, or be a map from uint64 to uint64.
+
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream.h>
+#include <google/protobuf/message_lite.h>
+
+namespace ZYN {
+
+// Makes bytes that parse to the message that holds all that was added.
+class BulkWriter {
+ public:
+  void Add(int field, const google::protobuf::MessageLite& element) {
+    Close(field, bytes_.size(), element);
+  }
+
+  // Adds `message` as `fill` leaves it, together with what `fill` adds to this writer. That holds
+  // also if `fill` throws, so the writer can still be finished.
+  template <typename Fill>
+  void AddNested(int field, const google::protobuf::MessageLite& message, Fill fill) {
+    const std::size_t start = bytes_.size();
+    try {
+      fill();
+    } catch (...) {
+      Close(field, start, message);
+      throw;
+    }
+    Close(field, start, message);
+  }
+
+  void AddMapEntry(int field, std::uint64_t key, std::uint64_t value);
+
+  // Adds the record's other fields. Nothing for a record of 2 GiB or more.
+  std::optional<std::string> Finish(const google::protobuf::MessageLite& record) &&;
+
+ private:
+  // Makes one field of the bytes from `start` on and `message`.
+  void Close(int field, std::size_t start, const google::protobuf::MessageLite& message);
+  bool Admit(std::size_t size);
+
+  std::string bytes_;
+  bool too_large_ = false;
+};
+
+// Accepts exactly the bytes that the record's generated parser accepts. Elements arrive in stored
+// order, and before it is known whether the record as a whole is sound.
+class BulkReader {
+ public:
+  // `take` is lent each element for the length of the call.
+  template <typename Element, typename Take>
+  void OnElement(int field, Take take) {
+    On(field, [take, element = Element()](Input& input, std::string& /*rest*/) mutable {
+      if (!element.ParseFromCodedStream(&input) || !input.ConsumedEntireMessage()) return false;
+      take(std::as_const(element));
+      return true;
+    });
+  }
+
+  // A key can come several times, and then its last value counts.
+  void OnMapEntry(int field, std::function<void(std::uint64_t key, std::uint64_t value)> take);
+
+  // For long fields inside a sub-message, whose other fields end up in their usual place in the
+  // record. `on_start` precedes each occurrence of the sub-message.
+  void OnNested(int field, BulkReader nested, std::function<void()> on_start = {});
+
+  // `record` gets the fields that were not asked for.
+  bool Parse(google::protobuf::io::ZeroCopyInputStream* stream,
+             google::protobuf::MessageLite& record);
+
+ private:
+  using Input = google::protobuf::io::CodedInputStream;
+  // Reads up to the input's limit, which is the end of the field.
+  using Handler = std::function<bool(Input& input, std::string& rest)>;
+
+  void On(int field, Handler handler);
+  Handler* HandlerOf(std::uint32_t tag);
+  // Appends the fields that have no handler to `rest`.
+  bool ReadFields(Input& input, std::string& rest);
+
+  std::vector<std::pair<std::uint32_t, Handler>> handlers_;
+};
+
+}  // namespace ZYN

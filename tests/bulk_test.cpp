@@ -1,0 +1,260 @@
+// Holds the bulk path against the generated code, on the record that nests deepest.
+
+#include "container/bulk.h"
+
+#include <random>
+
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+
+#include "support/matchers.h"
+#include "zynx_isubdiv_mesh.pb.h"
+
+namespace ZYN::test {
+namespace {
+
+using namespace std::string_literals;
+using Mesh = ZYNX::PBIPolygonMesh;
+using Subdiv = ZYNX::PBISubdivMesh;
+using TextureSet = ZYNX::PBITextureVertexSet;
+
+constexpr char kRecord[] = R"(
+  polygon_mesh {
+    geometry { object { id: "mesh" } }
+    vertices { x: 1 y: 2 z: 3 } vertices {} vertices { y: 4 }
+    texture_vertex_sets { texture_vertices { u: 1 } texture_vertices {} materials { id: "m" } }
+    texture_vertex_sets {}
+    texture_vertex_sets { dimension: THREE_D texture_vertices { v: 2 w: 0 } }
+    polygons {
+      vertex_indices: [0, 1, 300]
+      vertex_textures { texture_count_per_vertex: 1 vertex_texture_indices: [4, 5, 6] }
+      inner_loops { vertex_indices: [7, 8] }
+    }
+    polygons { vertex_normal_indices: 9 }
+    mesh_type: FAN
+    lod_id: "lod"
+    polygon_styles_map { key: 0 value: 0 }
+    polygon_styles_map { key: 1 value: 5000000000 }
+  }
+  sub_division_level: 2
+  edge_crease_weight_map { key: 1 value { map_data { key: 2 value: 0.5 } } })";
+
+// Puts the elements back where the generated parser would have them.
+bool ParseInBulk(const std::string& bytes, int block_size, Subdiv& record) {
+  Mesh elements;
+  BulkReader set;
+  set.OnElement<ZYNX::PBTextureVertex>(
+      TextureSet::kTextureVerticesFieldNumber, [&](const auto& vertex) {
+        *elements.mutable_texture_vertex_sets()->rbegin()->add_texture_vertices() = vertex;
+      });
+  BulkReader mesh;
+  mesh.OnElement<ZYNX::PBPolygonVertex>(
+      Mesh::kVerticesFieldNumber, [&](const auto& vertex) { *elements.add_vertices() = vertex; });
+  mesh.OnElement<ZYNX::PBIPolygon>(
+      Mesh::kPolygonsFieldNumber, [&](const auto& polygon) { *elements.add_polygons() = polygon; });
+  mesh.OnMapEntry(Mesh::kPolygonStylesMapFieldNumber, [&](std::uint64_t key, std::uint64_t value) {
+    (*elements.mutable_polygon_styles_map())[key] = value;
+  });
+  mesh.OnNested(Mesh::kTextureVertexSetsFieldNumber, set,
+                [&] { elements.add_texture_vertex_sets(); });
+  BulkReader reader;
+  reader.OnNested(Subdiv::kPolygonMeshFieldNumber, mesh);
+
+  google::protobuf::io::ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()),
+                                               block_size);
+  if (!reader.Parse(&input, record)) return false;
+  if (!record.has_polygon_mesh()) return true;
+  Mesh& rest = *record.mutable_polygon_mesh();
+  EXPECT_EQ(rest.vertices_size() + rest.polygons_size() + rest.polygon_styles_map_size(), 0);
+  for (int i = 0; i < elements.texture_vertex_sets_size(); ++i) {
+    *rest.mutable_texture_vertex_sets()->at(i).mutable_texture_vertices() =
+        elements.texture_vertex_sets(i).texture_vertices();
+  }
+  elements.clear_texture_vertex_sets();
+  rest.MergeFrom(elements);
+  return true;
+}
+
+// Unlike the differencer, this takes a NaN for itself.
+std::string CanonicalBytes(const Subdiv& record) {
+  std::string bytes;
+  {
+    google::protobuf::io::StringOutputStream stream(&bytes);
+    google::protobuf::io::CodedOutputStream output(&stream);
+    output.SetSerializationDeterministic(true);
+    record.SerializeToCodedStream(&output);
+  }
+  return bytes;
+}
+
+// Answers whether the bytes parse.
+bool ExpectAgreement(const std::string& bytes) {
+  const google::protobuf::LogSilencer silencer;
+  Subdiv expected;
+  const bool parses = expected.ParseFromString(bytes);
+  for (const int block_size : {1, 19, 4096}) {
+    Subdiv actual;
+    EXPECT_EQ(ParseInBulk(bytes, block_size, actual), parses) << testing::PrintToString(bytes);
+    if (parses) {
+      EXPECT_EQ(CanonicalBytes(actual), CanonicalBytes(expected)) << testing::PrintToString(bytes);
+    }
+  }
+  return parses;
+}
+
+std::string Field(int number, const std::string& payload) {
+  google::protobuf::UnknownFieldSet fields;
+  fields.AddLengthDelimited(number, payload);
+  std::string bytes;
+  fields.SerializeToString(&bytes);
+  return bytes;
+}
+
+// The bytes as the fields of each message that the reader takes apart, or takes as an element.
+std::vector<std::string> AtEveryLevel(const std::string& bytes) {
+  const auto in_mesh = [](int field, const std::string& payload) {
+    return Field(Subdiv::kPolygonMeshFieldNumber, Field(field, payload));
+  };
+  return {bytes,
+          Field(Subdiv::kPolygonMeshFieldNumber, bytes),
+          in_mesh(Mesh::kPolygonsFieldNumber, bytes),
+          in_mesh(Mesh::kPolygonStylesMapFieldNumber, bytes),
+          in_mesh(Mesh::kTextureVertexSetsFieldNumber, bytes),
+          in_mesh(Mesh::kTextureVertexSetsFieldNumber,
+                  Field(TextureSet::kTextureVerticesFieldNumber, bytes))};
+}
+
+// Fields that are odd, damaged, or both, depending on the message that they stand in.
+const std::vector<std::string>& OddFields() {
+  static const std::vector<std::string> fields = {
+      "\x08\x01\x08\x02"s,                                  // unpacked, or a key given twice
+      "\x0a\x01\x03\x08\x04\x0a\x01\x05"s,                  // packed and unpacked in turn
+      "\x10\x07\x08\x03"s,                                  // the value before the key
+      "\x10\x07"s,                                          // no key
+      "\x15ghij\x11stuvwxyz"s,                              // wrong wire types
+      "\xa0\x06\x01\xa2\x06\x01z"s,                         // unknown fields
+      "\x7b\x0a\x00\x12\x01\xff\x08\x09\x7c"s,              // known numbers inside a group
+      "\x13\x14"s,                                          // a group under a known number
+      "\x7b\x74"s,                                          // closed by another number
+      "\x7b"s,                                              // never closed
+      "\x7c"s,                                              // never opened
+      "\x7c\x7b"s,                                          // closed, then opened
+      "\x00"s,                                              // tag 0
+      "\x02\x00"s,                                          // field 0
+      "\x16\x00"s,                                          // wire type 6
+      "\x17\x00"s,                                          // wire type 7
+      "\x92\x80\x80\x80\x00\x00"s,                          // a tag padded to five bytes
+      "\x92\x80\x80\x80\x70\x00"s,                          // with bits beyond 32
+      "\x92\x80\x80\x80\x80\x00\x00"s,                      // padded to six
+      "\x12\x80\x80\x80\x80\x00"s,                          // a length padded to five bytes
+      "\x12\x80\x80\x80\x80\x80\x00"s,                      // to six
+      "\x12\x80\x80\x80\x80\x10"s,                          // of 2^32
+      "\x12\xff\xff\xff\xff\x07"s,                          // of 2^31 - 1
+      "\x12\x03\x78\x01"s,                                  // past the end of its message
+      "\x10\xff\xff\xff\xff\xff\xff\xff\xff\xff\x7f"s,      // a number with bits beyond 64
+      "\x10\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x00"s,  // of eleven bytes
+      "\x42\x01\xff"s,                                      // ill-formed text
+  };
+  return fields;
+}
+
+TEST(BulkTest, ReadsFieldsInAnyOrderAndSplit) {
+  const std::string whole = Parse<Subdiv>(kRecord).SerializeAsString();
+  std::string split;
+  for (const char* piece :
+       {"polygon_mesh { polygon_styles_map { key: 1 value: 7 } }",
+        "polygon_mesh { polygons { vertex_indices: 1 } }", "sub_division_level: 3",
+        "polygon_mesh { vertices { x: 5 } }", "polygon_mesh { geometry { styles { id: 's' } } }"}) {
+    split += Parse<Subdiv>(piece).SerializeAsString();
+  }
+  for (const std::string& bytes : {""s, whole, split + whole, whole + split}) {
+    EXPECT_TRUE(ExpectAgreement(bytes));
+  }
+}
+
+TEST(BulkTest, AgreesOnOddFields) {
+  const std::string whole = Parse<Subdiv>(kRecord).SerializeAsString();
+  for (const std::string& field : OddFields()) {
+    for (const std::string& bytes : AtEveryLevel(field)) {
+      ExpectAgreement(whole + bytes);
+      ExpectAgreement(bytes + whole);
+    }
+  }
+}
+
+TEST(BulkTest, AgreesOnEveryTruncation) {
+  const Subdiv record = Parse<Subdiv>(kRecord);
+  for (const std::string& whole :
+       {record.SerializeAsString(), record.polygon_mesh().SerializeAsString()}) {
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+      for (const std::string& bytes : AtEveryLevel(whole.substr(0, size))) ExpectAgreement(bytes);
+    }
+  }
+}
+
+TEST(BulkTest, AgreesOnTheRecursionLimit) {
+  for (std::size_t depth = 96; depth <= 101; ++depth) {
+    const std::string groups = std::string(depth, '\x7b') + std::string(depth, '\x7c');
+    for (const std::string& bytes : AtEveryLevel(groups)) ExpectAgreement(bytes);
+  }
+}
+
+TEST(BulkTest, AgreesOnMutatedRecords) {
+  std::mt19937 random(1);
+  const auto below = [&random](std::size_t bound) { return random() % bound; };
+  const std::string mesh = Parse<Subdiv>(kRecord).polygon_mesh().SerializeAsString();
+  constexpr int kRounds = 5000;
+  int sound = 0;
+  for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+    std::string bytes = mesh;
+    for (std::size_t changes = 1 + below(3); changes > 0; --changes) {
+      const std::size_t at = below(bytes.size());
+      switch (below(5)) {
+        case 0:
+          bytes.erase(at, 1 + below(4));
+          break;
+        case 1:
+          bytes.insert(at, OddFields()[below(OddFields().size())]);
+          break;
+        case 2:
+          bytes[at] = static_cast<char>(bytes[at] ^ (1 << below(8)));
+          break;
+        default:
+          bytes[at] = static_cast<char>(below(48));
+      }
+    }
+    sound += ExpectAgreement(Field(Subdiv::kPolygonMeshFieldNumber, bytes));
+  }
+  EXPECT_GT(sound, kRounds / 10);
+}
+
+TEST(BulkTest, WritesWhatTheWholeMessageHolds) {
+  Subdiv expected = Parse<Subdiv>(kRecord);
+  // Lengths of one, two and three bytes.
+  for (const int corners : {100, 200, 20000}) {
+    expected.mutable_polygon_mesh()->add_polygons()->mutable_vertex_indices()->Resize(corners, 1);
+  }
+  const Mesh& source = expected.polygon_mesh();
+  Subdiv record = expected;
+  record.clear_polygon_mesh();
+  Mesh mesh = source;
+  mesh.clear_polygons();
+  mesh.clear_polygon_styles_map();
+
+  BulkWriter writer;
+  const auto fill = [&] {
+    for (const auto& polygon : source.polygons()) writer.Add(Mesh::kPolygonsFieldNumber, polygon);
+    for (const auto& [key, value] : source.polygon_styles_map()) {
+      writer.AddMapEntry(Mesh::kPolygonStylesMapFieldNumber, key, value);
+    }
+    throw std::runtime_error("What was filled so far stays.");
+  };
+  EXPECT_THROW(writer.AddNested(Subdiv::kPolygonMeshFieldNumber, mesh, fill), std::runtime_error);
+
+  const std::string bytes = std::move(writer).Finish(record).value();
+  EXPECT_EQ(bytes.size(), expected.ByteSizeLong());
+  ASSERT_TRUE(record.ParseFromString(bytes));
+  EXPECT_TRUE(SameRecord(record, expected));
+}
+
+}  // namespace
+}  // namespace ZYN::test
