@@ -66,6 +66,12 @@ class ZYNX_API ZYNXExporter {
   void Export(const IMaterial* material) const;
   void Export(const IMaterialTexture* texture) const;
   void Export(const ILight* light) const;
+  void Export(const IPointCloud* cloud) const;
+  // A NumericConverterException from a getter is posted as an event instead, and the mesh is
+  // written as far as it was read. Polygons that the mesh does not supply are left out.
+  void Export(const IPolygonMesh* mesh) const;
+  // Writes nothing unless it is a keyframe animation.
+  void Export(const IAnimation* animation) const;
 
   // An empty stream is not written. Only the first of the others counts.
   void Consume(const SnapshotStream& stream);

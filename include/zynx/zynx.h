@@ -3,6 +3,8 @@
 #pragma once
 
 #include <zyn/api.h>
+#include <zynx/animation_exporter.h>
+#include <zynx/animation_importer.h>
 #include <zynx/exporter.h>
 #include <zynx/exporter_context.h>
 #include <zynx/helper.h>

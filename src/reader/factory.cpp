@@ -9,8 +9,11 @@
 #include "reader/objects/cameras.h"
 #include "reader/objects/configs.h"
 #include "reader/objects/curves.h"
+#include "reader/objects/keyframes.h"
 #include "reader/objects/lights.h"
 #include "reader/objects/materials.h"
+#include "reader/objects/meshes.h"
+#include "reader/objects/point_clouds.h"
 #include "reader/objects/points.h"
 #include "reader/objects/structure.h"
 #include "reader/objects/structure_sets.h"
@@ -63,6 +66,7 @@ constexpr std::pair<ObjectKind, RecordReader> kReaders[] = {
     {Kinds::WORK_PLANE, ReadObjectRecord<ZYNXWorkPlane, ZYNX::PBIWorkPlane>},
     {Kinds::WORK_AXIS, ReadObjectRecord<ZYNXWorkAxis, ZYNX::PBIWorkAxis>},
     {Kinds::WORK_POINT, ReadObjectRecord<ZYNXWorkPoint, ZYNX::PBIWorkPoint>},
+    {Kinds::POLYGONMESH, ReadObjectRecord<ZYNXPolygonMesh<IPolygonMesh>, PolygonMeshRecord>},
     {Kinds::RENDERSTYLE, ReadObjectRecord<ZYNXStyle<IRenderStyle>, ZYNX::PBIRenderStyle>},
     {Kinds::LAYER, ReadObjectRecord<ZYNXLayer, ZYNX::PBILayer>},
     {Kinds::GROUP, ReadObjectRecord<ZYNXGroup, ZYNX::PBIGroup>},
@@ -70,6 +74,8 @@ constexpr std::pair<ObjectKind, RecordReader> kReaders[] = {
      ReadObjectRecord<ZYNXAssemblyFeatureOverride, ZYNX::PBIAssemblyFeatureOverride>},
     {Kinds::SKETCH, ReadObjectRecord<ZYNXSketch, ZYNX::PBISketch>},
     {Kinds::GMK_CURVE, ReadObjectRecord<ZYNXGMKCurve, ZYNX::PBICurve>},
+    {Kinds::SUBDIVMESH, ReadObjectRecord<ZYNXSubdivMesh, SubdivMeshRecord>},
+    {Kinds::POINT_CLOUD, ReadObjectRecord<ZYNXPointCloud, PointCloudRecord>},
     {Kinds::COORD_SYS, ReadObjectRecord<ZYNXCoordSys, ZYNX::PBICoordSys>},
     {Kinds::CAMERA, ReadObjectRecord<ZYNXCamera<ICamera>, ZYNX::PBICamera>},
     {Kinds::SECTION_CAMERA, ReadObjectRecord<ZYNXSectionCamera, ZYNX::PBISectionCamera>},
@@ -94,6 +100,8 @@ constexpr std::pair<ObjectKind, RecordReader> kReaders[] = {
     {Kinds::MATERIAL, ReadObjectRecord<ZYNXMaterial, ZYNX::PBIMaterial>},
     {Kinds::LIGHT, ReadObjectRecord<ZYNXLight, ZYNX::PBILight>},
     {Kinds::MATERIALX_STYLE, ReadObjectRecord<ZYNXMaterialXStyle, ZYNX::PBIMaterialXRenderStyle>},
+    {Kinds::KEYFRAME_ANIMATION,
+     ReadObjectRecord<ZYNXKeyframeAnimation, ZYNX::PBIKeyframeAnimation>},
 };
 
 }  // namespace

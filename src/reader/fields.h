@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,15 @@ template <typename T>
 std::optional<T> OptionalOf(bool present, T value) {
   if (!present) return std::nullopt;
   return value;
+}
+
+// What `convert` makes of each entry of a repeated field.
+template <typename Entry, typename Convert>
+auto ListOf(const google::protobuf::RepeatedPtrField<Entry>& field, Convert convert) {
+  std::vector<std::invoke_result_t<Convert, const Entry&>> list;
+  list.reserve(field.size());
+  for (const Entry& entry : field) list.push_back(convert(entry));
+  return list;
 }
 
 // Nothing for "no time", which is also what an absent field reads as.
@@ -108,7 +118,13 @@ inline IsValueSpecifiedEnum AnswerUnlessNull(UnitTypeEnum unit, UnitTypeEnum& ou
   return AnswerIf(unit != UnitTypeEnum::kNull, unit, out);
 }
 
-// Entry `index` of a list of pairs; not specified past the end.
+// Entry `index` of a list; not specified past the end.
+template <typename T>
+IsValueSpecifiedEnum AnswerAt(const std::vector<T>& list, std::uint64_t index, T& out) {
+  return index < list.size() ? AnswerIf(true, list[index], out) : kNotSpecified;
+}
+
+// The same for a list of pairs.
 template <typename First, typename Second>
 IsValueSpecifiedEnum AnswerAt(const std::vector<std::pair<First, Second>>& list,
                               std::uint64_t index, First& first, Second& second) {

@@ -53,6 +53,9 @@ void ZYNXExporter::Export(const IRenderStyle* style) const { Forward(*impl_, sty
 void ZYNXExporter::Export(const IMaterial* material) const { Forward(*impl_, material); }
 void ZYNXExporter::Export(const IMaterialTexture* texture) const { Forward(*impl_, texture); }
 void ZYNXExporter::Export(const ILight* light) const { Forward(*impl_, light); }
+void ZYNXExporter::Export(const IPointCloud* cloud) const { Forward(*impl_, cloud); }
+void ZYNXExporter::Export(const IPolygonMesh* mesh) const { Forward(*impl_, mesh); }
+void ZYNXExporter::Export(const IAnimation* animation) const { Forward(*impl_, animation); }
 
 void ZYNXExporter::Consume(const SnapshotStream& stream) { impl_->Consume(stream); }
 void ZYNXExporter::Consume(const UTF8String& /*object_id*/,

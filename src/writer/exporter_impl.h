@@ -4,11 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <zyn/api.h>
 #include <zynx/exporter_context.h>
 
 #include "container/archive.h"
+#include "container/bulk.h"
 #include "container/object_table.h"
 #include "container/records.h"
 
@@ -55,6 +57,9 @@ class ZYNXExporterBaseImpl {
   void Export(const IMaterial& material);
   void Export(const IMaterialTexture& texture);
   void Export(const ILight& light);
+  void Export(const IPointCloud& cloud);
+  void Export(const IPolygonMesh& mesh);
+  void Export(const IAnimation& animation);
 
  protected:
   // Follows an object's export, whether or not it got a record.
@@ -78,6 +83,17 @@ class ZYNXExporterBaseImpl {
     Record record;
     fill(context_, object, &record);
     WriteObject(Serialize(record), object, kind);
+  }
+
+  // The same for a record with long fields, which `fill` hands to the writer instead.
+  template <typename Interface, typename Record>
+  void ExportAs(ObjectKind kind, const Interface& object,
+                void (*fill)(ZYNXExporterContext&, const Interface&, Record*, BulkWriter&)) {
+    Record record;
+    BulkWriter bulk;
+    fill(context_, object, &record, bulk);
+    WriteObject(std::move(bulk).Finish(record), object, kind);
+    ObjectWritten(object.Id());
   }
 
   // Both take what Serialize returns, and report a record that did not serialise. An object also

@@ -19,4 +19,18 @@ inline IPolygonMesh::PolygonMeshTypeEnum ConvertPBPolygonMeshTypeToZYNPolygonMes
                                                         ZYNX::PBIPolygonMesh::REGULAR);
 }
 
+// Of the values out of range, the host's count as clockwise and a record's do not.
+
+inline ZYNX::PBIPolygonMesh::PBOrientation ConvertZYNOrientationToPBOrientation(
+    IPolygonMesh::PolygonMeshOrientationEnum orientation) {
+  return KeepInRange<ZYNX::PBIPolygonMesh::PBOrientation>(
+      orientation, ZYNX::PBIPolygonMesh::CLOCKWISE, ZYNX::PBIPolygonMesh::CLOCKWISE);
+}
+
+inline IPolygonMesh::PolygonMeshOrientationEnum ConvertPBOrientationToZYNOrientation(
+    ZYNX::PBIPolygonMesh::PBOrientation orientation) {
+  return KeepInRange<IPolygonMesh::PolygonMeshOrientationEnum>(
+      orientation, ZYNX::PBIPolygonMesh::CLOCKWISE, ZYNX::PBIPolygonMesh::COUNTER_CLOCKWISE);
+}
+
 }  // namespace ZYN

@@ -1,0 +1,55 @@
+// Mesh records whose long fields become the framework's values while they are parsed.
+
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "container/bulk.h"
+#include "reader/objects/polygons.h"
+#include "zynx_isubdiv_mesh.pb.h"
+
+namespace ZYN {
+
+// The long fields of a PBIPolygonMesh.
+class MeshElements {
+ public:
+  // Fills this object, which must outlive it.
+  BulkReader Reader();
+
+  // The pools and the polygons with their styles. `rest` holds the fields that the reader passed
+  // on.
+  MeshShape TakeShape(const ZYNXImporterContext* context, const ZYNX::PBIPolygonMesh& rest);
+
+  // Whether the polygons end before one that holds a number beyond 32 bits.
+  bool StoppedEarly() const { return stopped_early_; }
+  bool DroppedLists() const { return builder_.DroppedLists(); }
+
+ private:
+  void AddPolygon(const ZYNX::PBIPolygon& record);
+
+  MeshShape shape_;
+  PolygonBuilder builder_;
+  bool stopped_early_ = false;
+  // These wait for the end of the record: a set's dimension can follow its vertices, and a polygon
+  // its entry in the style map.
+  std::vector<std::vector<MeshTextureVertex3D>> texture_vertices_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> style_entries_;
+};
+
+struct PolygonMeshRecord {
+  bool ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStream* input);
+
+  MeshElements elements;
+  ZYNX::PBIPolygonMesh rest;
+};
+
+struct SubdivMeshRecord {
+  bool ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStream* input);
+
+  MeshElements elements;
+  ZYNX::PBISubdivMesh rest;
+};
+
+}  // namespace ZYN

@@ -1,0 +1,87 @@
+#include "reader/objects/polygons.h"
+
+namespace ZYN {
+namespace {
+
+// Gives the length of the list.
+std::uint32_t Narrow(const google::protobuf::RepeatedField<std::uint64_t>& field,
+                     std::vector<std::uint32_t>& list) {
+  list.clear();
+  for (const std::uint64_t index : field) list.push_back(NumericConverter::UInt64ToULong(index));
+  return NumericConverter::SizeToULong(list.size());
+}
+
+template <typename Set>
+std::unique_ptr<Set> MakeEmptySet(const IdSet& materials) {
+  auto set = std::make_unique<Set>();
+  if (!materials.IsEmpty()) set->AddMaterials(materials);
+  return set;
+}
+
+}  // namespace
+
+template <typename Record>
+void PolygonBuilder::ConvertPBPolygonIndicesToZYNIndices(const Record& record) {
+  Narrow(record.vertex_indices(), vertices_);
+  Narrow(record.vertex_normal_indices(), normals_);
+  Narrow(record.vertex_style_indices(), styles_);
+}
+
+// A host reads one entry a corner from any list that it is lent.
+bool PolygonBuilder::IsUsable(const std::vector<std::uint32_t>& list) {
+  if (list.empty()) return false;
+  if (list.size() != vertices_.size()) dropped_lists_ = true;
+  return list.size() == vertices_.size();
+}
+
+template <typename Record, typename Editable>
+Owned<Editable> PolygonBuilder::ConvertPBPolygonToZYNPolygon(const Record& record,
+                                                             Editable* (*create)(std::uint32_t)) {
+  ConvertPBPolygonIndicesToZYNIndices(record);
+  const std::uint32_t corners = NumericConverter::SizeToULong(vertices_.size());
+  Owned<Editable> loop(create(corners));
+  if (IsUsable(vertices_)) loop->SetVertexIndices(corners, vertices_.data());
+  if (IsUsable(normals_)) loop->SetVertexNormalIndices(corners, normals_.data());
+  if (IsUsable(styles_)) loop->SetVertexStyleIndices(corners, styles_.data());
+
+  const ZYNX::PBVertexTextures& textures = record.vertex_textures();
+  const std::uint32_t count = NumericConverter::UInt64ToULong(textures.texture_count_per_vertex());
+  const std::uint32_t set_count = Narrow(textures.vertex_texture_set_indices(), texture_sets_);
+  const std::uint32_t index_count = Narrow(textures.vertex_texture_indices(), textures_);
+  if (set_count == count && index_count == std::uint64_t{count} * corners) {
+    loop->SetVertexTextureIndices(count, count, texture_sets_.data(), index_count,
+                                  textures_.data());
+  } else {
+    loop->SetVertexTextureIndices(0, 0, nullptr, 0, nullptr);
+    dropped_lists_ = true;
+  }
+  return loop;
+}
+
+Owned<IPolygon> PolygonBuilder::Build(const ZYNX::PBIPolygon& record) {
+  if (record.inner_loops().empty()) {
+    return ConvertPBPolygonToZYNPolygon(record, PolygonFactory::Create);
+  }
+  auto polygon = ConvertPBPolygonToZYNPolygon(record, PolygonFactory::CreatePolygonWithInnerLoops);
+  for (const ZYNX::PBIPolygonLoop& loop : record.inner_loops()) {
+    polygon->AddInnerLoop(
+        ConvertPBPolygonToZYNPolygon(loop, PolygonFactory::CreatePolygonLoop).release());
+  }
+  return polygon;
+}
+
+std::unique_ptr<ITextureVertexSet> MakeTextureVertexSet(
+    const ZYNXImporterContext* context, const ZYNX::PBITextureVertexSet& record,
+    const std::vector<MeshTextureVertex3D>& vertices) {
+  const IdSet materials = ConvertPBIdSetToZYNIdSet(context, record.materials());
+  if (record.dimension() == ZYNX::PBITextureVertexSet::TWO_D) {
+    auto set = MakeEmptySet<TextureVertexSet2D>(materials);
+    for (const auto& vertex : vertices) set->AddVertex({vertex.U(), vertex.V()}, false);
+    return set;
+  }
+  auto set = MakeEmptySet<TextureVertexSet3D>(materials);
+  for (const auto& vertex : vertices) set->AddVertex(vertex, false);
+  return set;
+}
+
+}  // namespace ZYN

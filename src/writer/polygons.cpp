@@ -1,0 +1,77 @@
+#include "writer/polygons.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace ZYN {
+namespace {
+
+void AddIndices(const std::uint32_t* indices, std::size_t count,
+                google::protobuf::RepeatedField<std::uint64_t>* field) {
+  if (indices) field->Add(indices, indices + count);
+}
+
+// `Record` is a polygon's or an inner loop's.
+template <typename Record>
+void FillPolygonLoop(const IPolygonLoop& loop, Record* record) {
+  const std::size_t corners = loop.VertexCount();
+  AddIndices(loop.VertexIndices(), corners, record->mutable_vertex_indices());
+  AddIndices(loop.VertexNormalIndices(), corners, record->mutable_vertex_normal_indices());
+  AddIndices(loop.VertexStyleIndices(), corners, record->mutable_vertex_style_indices());
+
+  std::uint32_t count = 0;
+  const std::uint32_t* set_indices = nullptr;
+  const std::uint32_t* indices = nullptr;
+  loop.VertexTextureIndices(count, set_indices, indices);
+  if (count == 0) return;
+  ZYNX::PBVertexTextures* textures = record->mutable_vertex_textures();
+  textures->set_texture_count_per_vertex(count);
+  AddIndices(set_indices, count, textures->mutable_vertex_texture_set_indices());
+  AddIndices(indices, corners * count, textures->mutable_vertex_texture_indices());
+}
+
+// One that the host does not supply becomes zeros, because corners name them by position.
+template <typename Vertex>
+void AddTextureVertices(const ITextureVertexSet& set, BulkWriter& bulk) {
+  ZYNX::PBTextureVertex element;
+  for (std::uint32_t i = 0; i < set.VertexCount(); ++i) {
+    Vertex vertex;
+    if (set.VertexAt(i, vertex) != kSpecified) vertex = {};
+    element.set_u(vertex.U());
+    element.set_v(vertex.V());
+    if constexpr (std::is_same_v<Vertex, MeshTextureVertex3D>) element.set_w(vertex.W());
+    bulk.Add(ZYNX::PBITextureVertexSet::kTextureVerticesFieldNumber, element);
+  }
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> PolygonNumbering::PositionOf(std::uint32_t host_index) const {
+  const auto next = std::lower_bound(skipped_.begin(), skipped_.end(), host_index);
+  if (next != skipped_.end() && *next == host_index) return std::nullopt;
+  return host_index - static_cast<std::uint32_t>(next - skipped_.begin());
+}
+
+void FillPolygon(const IPolygon& polygon, ZYNX::PBIPolygon* record) {
+  FillPolygonLoop(polygon, record);
+  const auto* with_loops = dynamic_cast<const IPolygonWithInnerLoops*>(&polygon);
+  for (std::uint32_t i = 0; with_loops && i < with_loops->InnerLoopCount(); ++i) {
+    ZYNX::PBIPolygonLoop* entry = record->add_inner_loops();
+    if (const IPolygonLoop* loop = with_loops->InnerLoopAt(i)) FillPolygonLoop(*loop, entry);
+  }
+}
+
+void FillTextureVertexSet(const ITextureVertexSet& set, ZYNX::PBITextureVertexSet* record,
+                          BulkWriter& bulk) {
+  if (auto materials = Specified(set, &ITextureVertexSet::Materials)) {
+    ConvertIdSetToPBIdSet(*materials, record->mutable_materials());
+  }
+  if (set.VertexDimension() == 2) {
+    AddTextureVertices<MeshTextureVertex2D>(set, bulk);
+  } else {
+    record->set_dimension(ZYNX::PBITextureVertexSet::THREE_D);
+    AddTextureVertices<MeshTextureVertex3D>(set, bulk);
+  }
+}
+
+}  // namespace ZYN

@@ -1,0 +1,111 @@
+// What meshes and the frames of a keyframe animation have in common. The two interfaces name these
+// getters alike, and the two records these fields.
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <zyn/meshes.h>
+
+#include "container/bulk.h"
+#include "container/enums/meshes.h"
+#include "writer/fields.h"
+#include "zynx_ipolygon_mesh.pb.h"
+
+namespace ZYN {
+
+// Polygons that the host does not supply are left out, so those after them move up in the record.
+class PolygonNumbering {
+ public:
+  // In ascending order.
+  void Skip(std::uint32_t host_index) { skipped_.push_back(host_index); }
+  // Nothing for a polygon that was left out.
+  std::optional<std::uint32_t> PositionOf(std::uint32_t host_index) const;
+
+ private:
+  std::vector<std::uint32_t> skipped_;
+};
+
+// Null if the host does not supply it.
+template <typename Mesh>
+const IPolygon* SuppliedPolygon(const Mesh& mesh, std::uint32_t index) {
+  IPolygon* polygon = nullptr;
+  return mesh.PolygonAt(index, polygon) == kNotSpecified ? nullptr : polygon;
+}
+
+void FillPolygon(const IPolygon& polygon, ZYNX::PBIPolygon* record);
+void FillTextureVertexSet(const ITextureVertexSet& set, ZYNX::PBITextureVertexSet* record,
+                          BulkWriter& bulk);
+
+template <typename Element>
+void AddCoordinates(int field, const auto& value, Element& element, BulkWriter& bulk) {
+  element.set_x(value.X());
+  element.set_y(value.Y());
+  element.set_z(value.Z());
+  bulk.Add(field, element);
+}
+
+template <typename Record, typename Mesh>
+void FillVerticesAndNormals(const Mesh& mesh, BulkWriter& bulk) {
+  ZYNX::PBPolygonVertex vertex;
+  for (std::uint32_t i = 0; i < mesh.VertexCount(); ++i) {
+    AddCoordinates(Record::kVerticesFieldNumber, mesh.VertexAt(i), vertex, bulk);
+  }
+  ZYNX::PBNormal normal;
+  for (std::uint32_t i = 0; i < mesh.VertexNormalCount(); ++i) {
+    AddCoordinates(Record::kNormalsFieldNumber, mesh.VertexNormalAt(i), normal, bulk);
+  }
+}
+
+// A null set becomes an empty one, because corners name sets by position.
+template <typename Record, typename Mesh>
+void FillTextureVertexSets(const Mesh& mesh, BulkWriter& bulk) {
+  for (std::uint32_t i = 0; i < mesh.VertexTextureSetCount(); ++i) {
+    const ITextureVertexSet* set = mesh.VertexTextureSetAt(i);
+    ZYNX::PBITextureVertexSet element;
+    bulk.AddNested(Record::kTextureVertexSetsFieldNumber, element, [&] {
+      if (set) FillTextureVertexSet(*set, &element, bulk);
+    });
+  }
+}
+
+// Every polygon gets an entry in the style map, where `style_count` stands for no style.
+template <typename Record, typename Mesh>
+PolygonNumbering FillPolygons(const Mesh& mesh, std::uint64_t style_count, BulkWriter& bulk) {
+  PolygonNumbering numbering;
+  ZYNX::PBIPolygon element;
+  for (std::uint32_t i = 0, position = 0; i < mesh.PolygonCount(); ++i) {
+    const IPolygon* polygon = SuppliedPolygon(mesh, i);
+    if (!polygon) {
+      numbering.Skip(i);
+      continue;
+    }
+    element.Clear();
+    FillPolygon(*polygon, &element);
+    bulk.Add(Record::kPolygonsFieldNumber, element);
+
+    std::uint32_t style = 0;
+    const bool styled = mesh.PolygonStyleAt(i, style) == kSpecified;
+    bulk.AddMapEntry(Record::kPolygonStylesMapFieldNumber, position++,
+                     styled ? style : style_count);
+  }
+  return numbering;
+}
+
+template <typename Mesh, typename Record>
+PolygonNumbering FillMeshShape(const Mesh& mesh, Record* record, BulkWriter& bulk) {
+  FillVerticesAndNormals<Record>(mesh, bulk);
+  FillTextureVertexSets<Record>(mesh, bulk);
+  if (auto styles = Specified(mesh, &Mesh::PolygonStyles); styles && !styles->IsEmpty()) {
+    ConvertIdSetSetToPBIdSetSet(*styles, record->mutable_polygon_styles());
+  }
+  PolygonNumbering numbering =
+      FillPolygons<Record>(mesh, record->polygon_styles().idsets_size(), bulk);
+  record->set_mesh_type(ConvertZYNPolygonMeshTypeToPBPolygonMeshType(mesh.MeshType()));
+  record->set_mesh_orientation_type(ConvertZYNOrientationToPBOrientation(mesh.MeshOrientation()));
+  return numbering;
+}
+
+}  // namespace ZYN
