@@ -1,0 +1,345 @@
+#include "support/matchers.h"
+#include "zynx_isubdiv_mesh.pb.h"
+
+namespace ZYN::test {
+namespace {
+
+using Indices = std::vector<std::uint32_t>;
+using Mesh = ZYNX::PBIPolygonMesh;
+using Subdiv = ZYNX::PBISubdivMesh;
+
+constexpr char kLoadedInPart[] = "reader: File entry can not be read: object.zx";
+
+Indices ListAt(const std::uint32_t* indices, std::size_t count) {
+  return indices ? Indices(indices, indices + count) : Indices();
+}
+
+// The vertex, normal, style, texture set and texture indices.
+std::vector<Indices> ListsOf(const IPolygonLoop& loop) {
+  std::uint32_t textures = 0;
+  const std::uint32_t *sets = nullptr, *indices = nullptr;
+  loop.VertexTextureIndices(textures, sets, indices);
+  const std::size_t corners = loop.VertexCount();
+  return {ListAt(loop.VertexIndices(), corners), ListAt(loop.VertexNormalIndices(), corners),
+          ListAt(loop.VertexStyleIndices(), corners), ListAt(sets, textures),
+          ListAt(indices, textures * corners)};
+}
+
+const IPolygon& PolygonOf(const IPolygonMesh& mesh, std::uint32_t index) {
+  IPolygon* polygon = nullptr;
+  if (mesh.PolygonAt(index, polygon) != kSpecified) throw std::runtime_error("No such polygon");
+  return *polygon;
+}
+
+std::optional<std::uint32_t> StyleOf(const IPolygonMesh& mesh, std::uint32_t polygon) {
+  std::uint32_t style = 0;
+  if (mesh.PolygonStyleAt(polygon, style) != kSpecified) return std::nullopt;
+  return style;
+}
+
+std::optional<double> WeightOf(const ISubdivMesh& mesh, auto getter, std::uint32_t polygon,
+                               std::uint32_t position) {
+  double weight = -1;
+  if ((mesh.*getter)(polygon, position, weight) != kSpecified) return std::nullopt;
+  return weight;
+}
+constexpr auto kVertex = &ISubdivMesh::VertexCreaseWeightAt;
+constexpr auto kEdge = &ISubdivMesh::EdgeCreaseWeightAt;
+
+TEST(MeshesTest, ReadsThePools) {
+  const Loaded<IPolygonMesh> mesh(SampleNamed("POLYGONMESH"), "p:");
+  ExpectSampleGeometry(*mesh);
+  EXPECT_EQ(mesh->VertexCount(), 3u);
+  EXPECT_EQ(mesh->VertexAt(2), PolygonVertex(4, 5, 6));
+  EXPECT_EQ(mesh->VertexNormalCount(), 1u);
+  EXPECT_EQ(mesh->VertexNormalAt(0), Normal(7, 8, 9));
+  EXPECT_EQ(Ask(*mesh, &IPolygonMesh::VertexStyles), IdSetSet{IdSet{"p:vertex style"}});
+  EXPECT_EQ(Ask(*mesh, &IPolygonMesh::PolygonStyles), (IdSetSet{{}, IdSet{"p:polygon style"}, {}}));
+
+  ASSERT_EQ(mesh->VertexTextureSetCount(), 2u);
+  MeshTextureVertex2D flat;
+  MeshTextureVertex3D spatial;
+  mesh->VertexTextureSetAt(0)->VertexAt(0, flat);
+  mesh->VertexTextureSetAt(1)->VertexAt(0, spatial);
+  EXPECT_EQ(flat, MeshTextureVertex2D(0.1, 0.2));
+  EXPECT_EQ(spatial, MeshTextureVertex3D(0.3, 0.4, 0.5));
+  EXPECT_EQ(Ask(*mesh->VertexTextureSetAt(0), &ITextureVertexSet::Materials), IdSet{"p:material"});
+}
+
+TEST(MeshesTest, ReadsThePolygons) {
+  const Loaded<IPolygonMesh> mesh(SampleNamed("POLYGONMESH"));
+  ASSERT_EQ(mesh->PolygonCount(), 2u);
+  const auto& holed = dynamic_cast<const IPolygonWithInnerLoops&>(PolygonOf(*mesh, 0));
+  EXPECT_EQ(ListsOf(holed), (std::vector<Indices>{
+                                {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {1, 0}, {9, 10, 11, 12, 13, 14}}));
+  ASSERT_EQ(holed.InnerLoopCount(), 2u);
+  EXPECT_EQ(ListsOf(*holed.InnerLoopAt(0)),
+            (std::vector<Indices>{{15, 16}, {17, 18}, {19, 20}, {1}, {21, 22}}));
+  EXPECT_EQ(dynamic_cast<const IPolygonWithInnerLoops*>(&PolygonOf(*mesh, 1)), nullptr);
+  EXPECT_EQ(PolygonOf(*mesh, 1).VertexNormalIndices(), nullptr);
+  EXPECT_EQ(StyleOf(*mesh, 0), 1u);
+  EXPECT_EQ(StyleOf(*mesh, 1), std::nullopt);
+}
+
+TEST(MeshesTest, ReadsSegmentsAndFlags) {
+  const Loaded<IPolygonMesh> mesh(SampleNamed("POLYGONMESH"), "p:");
+  EXPECT_EQ(mesh->MeshType(), IPolygonMesh::PolygonMeshTypeEnum::kFan);
+  EXPECT_EQ(mesh->MeshOrientation(), IPolygonMesh::PolygonMeshOrientationEnum::kClockwise);
+  EXPECT_EQ(Ask(*mesh, &IPolygonMesh::LodId), "lod");
+  EXPECT_EQ(Ask(*mesh, &IPolygonMesh::IsSingleSided), true);
+  EXPECT_EQ(Ask(*mesh, &IPolygonMesh::IsGraphicPMI_ex), false);
+
+  FaceSegmentInfo face;
+  ASSERT_EQ(mesh->FaceSegmentAt(0, face), kSpecified);
+  EXPECT_EQ(Ask(face, &FaceSegmentInfo::FacePolygonIndexSet), (PolygonIndexSet{1, 0}));
+  EXPECT_EQ(Ask(face, &FaceSegmentInfo::FaceSegmentId), "face");
+  ASSERT_EQ(mesh->FaceSegmentAt(1, face), kSpecified);
+  EXPECT_EQ(Ask(face, &FaceSegmentInfo::IsVisible), false);
+  EdgeSegmentInfo edge;
+  ASSERT_EQ(mesh->EdgeSegmentAt(0, edge), kSpecified);
+  EXPECT_EQ(Ask(edge, &EdgeSegmentInfo::EdgeVertexIndexSet), (VertexIndexSet{2, 0, 2}));
+  EXPECT_EQ(Ask(edge, &EdgeSegmentInfo::EdgeSegmentId), "edge");
+}
+
+TEST(MeshesTest, AnEmptyMeshAnswersPastItsEnds) {
+  const Loaded<IPolygonMesh> mesh(Kinds::POLYGONMESH,
+                                  Parse<Mesh>("mesh_type: 7 mesh_orientation_type: 2 "
+                                              "vertex_styles {} polygon_styles {}"));
+  EXPECT_EQ(mesh->MeshType(), IPolygonMesh::PolygonMeshTypeEnum::kRegular);
+  EXPECT_EQ(mesh->MeshOrientation(), IPolygonMesh::PolygonMeshOrientationEnum::kCounterClockwise);
+  EXPECT_EQ(Ask(*mesh, &IPolygonMesh::VertexStyles), std::nullopt);
+  EXPECT_EQ(Ask(*mesh, &IPolygonMesh::PolygonStyles), std::nullopt);
+
+  IPolygon* polygon = nullptr;
+  FaceSegmentInfo face;
+  EdgeSegmentInfo edge;
+  EXPECT_EQ(mesh->VertexAt(0), PolygonVertex());
+  EXPECT_EQ(mesh->VertexNormalAt(0), Normal());
+  EXPECT_EQ(mesh->VertexTextureSetAt(0), nullptr);
+  EXPECT_EQ(mesh->PolygonAt(0, polygon), kNotSpecified);
+  EXPECT_EQ(mesh->FaceSegmentAt(0, face), kNotSpecified);
+  EXPECT_EQ(mesh->EdgeSegmentAt(0, edge), kNotSpecified);
+  EXPECT_THROW(StyleOf(*mesh, 0), std::out_of_range);
+}
+
+TEST(MeshesTest, TheLastStyleEntryCountsWhereverItStands) {
+  std::string bytes;
+  for (const char* piece : {
+           "polygon_styles_map { key: 0 value: 0 }",
+           "polygon_styles_map { key: 0 value: 1 }",
+           "polygons {} polygons {} polygons {} polygon_styles { idsets {} idsets {} }",
+           "polygon_styles_map { key: 0x100000001 value: 0 }",
+           "polygon_styles_map { key: 2 value: 0x100000000 }",
+       }) {
+    bytes += Parse<Mesh>(piece).SerializeAsString();
+  }
+  RawFile file;
+  file.AddObject(Kinds::POLYGONMESH, bytes);
+  const Loaded<IPolygonMesh> mesh(file);
+  EXPECT_EQ(StyleOf(*mesh, 0), 1u);
+  EXPECT_EQ(StyleOf(*mesh, 1), std::nullopt);
+  EXPECT_EQ(StyleOf(*mesh, 2), std::nullopt);
+  EXPECT_THAT(mesh.events(), IsEmpty());
+}
+
+TEST(MeshesTest, ListsOfTheWrongLengthAreLeftOffAndReported) {
+  for (const std::string list : {
+           "vertex_normal_indices: 1",
+           "vertex_style_indices: [1, 2, 3]",
+           "vertex_textures { texture_count_per_vertex: 1 vertex_texture_indices: [1, 2] }",
+           "vertex_textures { texture_count_per_vertex: 1 vertex_texture_set_indices: 1 }",
+           "vertex_textures { texture_count_per_vertex: 0x80000000 }",
+           "vertex_textures { vertex_texture_indices: [1, 2] }",
+       }) {
+    SCOPED_TRACE(list);
+    const std::string corners = "vertex_indices: [7, 8] " + list;
+    const Loaded<IPolygonMesh> mesh(
+        Kinds::POLYGONMESH,
+        Parse<Mesh>("polygons { " + corners + " inner_loops { " + corners + " } } lod_id: 'lod'"));
+    const auto& polygon = dynamic_cast<const IPolygonWithInnerLoops&>(PolygonOf(*mesh, 0));
+    const std::vector<Indices> bare = {{7, 8}, {}, {}, {}, {}};
+    EXPECT_EQ(ListsOf(polygon), bare);
+    EXPECT_EQ(ListsOf(*polygon.InnerLoopAt(0)), bare);
+    EXPECT_EQ(Ask(*mesh, &IPolygonMesh::LodId), "lod");
+    EXPECT_THAT(mesh.events(), ElementsAre(kLoadedInPart));
+  }
+}
+
+TEST(MeshesTest, LoadingStopsAtANumberBeyond32Bits) {
+  const struct {
+    const char* damage;
+    bool in_polygon;
+  } cases[] = {
+      {"polygons { vertex_indices: 0x100000000 } polygons {}", true},
+      {"polygons { inner_loops { vertex_style_indices: 0x100000000 } }", true},
+      {"polygons { vertex_textures { texture_count_per_vertex: 0x100000000 } }", true},
+      {"face_segment_infos { indices: 0x100000000 }", false},
+  };
+  for (const auto& [damage, in_polygon] : cases) {
+    SCOPED_TRACE(damage);
+    auto record = static_cast<const Mesh&>(*SampleNamed("POLYGONMESH").record);
+    record.MergeFrom(Parse<Mesh>(damage));
+    const Loaded<IPolygonMesh> mesh(Kinds::POLYGONMESH, record);
+    EXPECT_THAT(mesh.events(), ElementsAre(kLoadedInPart));
+    EXPECT_EQ(mesh->Id(), "POLYGONMESH");
+    EXPECT_EQ(mesh->VertexCount(), 3u);
+    EXPECT_EQ(mesh->VertexTextureSetCount(), 2u);
+    EXPECT_EQ(mesh->PolygonCount(), 2u);
+    EXPECT_EQ(Ask(*mesh, &IPolygonMesh::LodId).has_value(), !in_polygon);
+    EXPECT_EQ(mesh->FaceSegmentCount(), in_polygon ? 0u : 2u);
+    EXPECT_EQ(mesh->EdgeSegmentCount(), 0u);
+    EXPECT_EQ(StyleOf(*mesh, 0), std::nullopt);
+  }
+}
+
+TEST(MeshesTest, ReadsASubdivisionMesh) {
+  const Loaded<ISubdivMesh> mesh(SampleNamed("SUBDIVMESH"), "p:");
+  ExpectSampleGeometry(*mesh);
+  EXPECT_EQ(mesh->PolygonCount(), 2u);
+  EXPECT_EQ(mesh->SubdivisionLevel(), 3u);
+  EXPECT_EQ(WeightOf(*mesh, kVertex, 1, 0), 0.0);
+  EXPECT_EQ(WeightOf(*mesh, kVertex, 1, 1), std::nullopt);
+  EXPECT_EQ(WeightOf(*mesh, kVertex, 1, 2), 2.5);
+  EXPECT_EQ(WeightOf(*mesh, kVertex, 0, 1), std::nullopt);
+  EXPECT_EQ(WeightOf(*mesh, kEdge, 0, 1), 3.5);
+}
+
+TEST(MeshesTest, CreasesStopAtANumberBeyond32Bits) {
+  const struct {
+    const char* damage;
+    std::uint32_t level;
+    bool vertex_weights, edge_weights;
+  } cases[] = {
+      {"polygon_mesh { polygons { vertex_indices: 0x100000000 } }", 3, true, true},
+      {"sub_division_level: 0x100000000", 0, false, false},
+      {"vertex_crease_weight_map { key: 0x100000000 }", 3, true, false},
+      {"edge_crease_weight_map { key: 1 value { map_data { key: 0x100000000 } } }", 3, true, true},
+  };
+  for (const auto& [damage, level, vertex_weights, edge_weights] : cases) {
+    SCOPED_TRACE(damage);
+    auto record = static_cast<const Subdiv&>(*SampleNamed("SUBDIVMESH").record);
+    record.MergeFrom(Parse<Subdiv>(damage));
+    const Loaded<ISubdivMesh> mesh(Kinds::SUBDIVMESH, record);
+    EXPECT_THAT(mesh.events(), ElementsAre(kLoadedInPart));
+    EXPECT_EQ(mesh->PolygonCount(), 2u);
+    EXPECT_EQ(mesh->SubdivisionLevel(), level);
+    EXPECT_EQ(WeightOf(*mesh, kVertex, 1, 2).has_value(), vertex_weights);
+    EXPECT_EQ(WeightOf(*mesh, kEdge, 0, 1).has_value(), edge_weights);
+  }
+}
+
+// Supplies only the second of its two vertices.
+class PatchySet : public ITextureVertexSet {
+ public:
+  std::uint32_t VertexDimension() const override { return 3; }
+  std::uint32_t VertexCount() const override { return 2; }
+  using ITextureVertexSet::VertexAt;
+  IsValueSpecifiedEnum VertexAt(std::uint32_t index, MeshTextureVertex3D& vertex) const override {
+    vertex = {1, 2, 3};
+    return index == 1 ? kSpecified : kNotSpecified;
+  }
+};
+
+class Corner : public IPolygon {
+ public:
+  explicit Corner(std::uint32_t vertex) : vertex_(vertex) {}
+  std::uint32_t VertexCount() const override { return 1; }
+  const std::uint32_t* VertexIndices() const override { return &vertex_; }
+
+ private:
+  std::uint32_t vertex_;
+};
+
+// Withholds the polygons 0 and 2, the first texture set and the first face segment. Whatever
+// belongs to a polygon carries the polygon's index.
+class PatchyMesh : public HostObject<ISubdivMesh> {
+ public:
+  std::uint32_t VertexCount() const override { return 0; }
+  PolygonVertex VertexAt(std::uint32_t /*index*/) const override { return {}; }
+  std::uint32_t VertexTextureSetCount() const override { return 2; }
+  ITextureVertexSet* VertexTextureSetAt(std::uint32_t index) const override {
+    return index == 0 ? nullptr : &set_;
+  }
+  std::uint32_t PolygonCount() const override { return 4; }
+  IsValueSpecifiedEnum PolygonAt(std::uint32_t index, IPolygon*& polygon) const override {
+    polygon = index == 2 ? nullptr : &polygons_[index];
+    return index == 0 ? kNotSpecified : kSpecified;
+  }
+  IsValueSpecifiedEnum PolygonStyleAt(std::uint32_t polygon, std::uint32_t& style) const override {
+    style = polygon;
+    return kSpecified;
+  }
+  std::uint32_t FaceSegmentCount() const override { return 2; }
+  IsValueSpecifiedEnum FaceSegmentAt(std::uint32_t index, FaceSegmentInfo& face) const override {
+    face.SetPolygonIndexSet({3, 2, 1, 0});
+    return index == 0 ? kNotSpecified : kSpecified;
+  }
+  IsValueSpecifiedEnum VertexCreaseWeightAt(std::uint32_t polygon, std::uint32_t /*position*/,
+                                            double& weight) const override {
+    weight = polygon;
+    return kSpecified;
+  }
+  IsValueSpecifiedEnum EdgeCreaseWeightAt(std::uint32_t polygon, std::uint32_t /*position*/,
+                                          double& weight) const override {
+    weight = polygon;
+    return polygon == 3 ? kSpecified : kNotSpecified;
+  }
+  PolygonMeshOrientationEnum MeshOrientation() const override {
+    return static_cast<PolygonMeshOrientationEnum>(-1);
+  }
+
+ private:
+  mutable PatchySet set_;
+  mutable std::vector<Corner> polygons_ = {Corner(0), Corner(1), Corner(2), Corner(3)};
+};
+
+Subdiv WithoutGeometry(Subdiv record) {
+  EXPECT_EQ(record.polygon_mesh().geometry().object().id(), "host");
+  record.mutable_polygon_mesh()->clear_geometry();
+  return record;
+}
+
+TEST(MeshesTest, IndicesStayRightAroundWhatTheHostWithholds) {
+  const Exported exported{PatchyMesh()};
+  EXPECT_THAT(exported.events(), IsEmpty());
+  EXPECT_TRUE(SameAsText(WithoutGeometry(exported.RecordOf<Subdiv>("host")), R"(
+      polygon_mesh {
+        texture_vertex_sets {}
+        texture_vertex_sets {
+          dimension: THREE_D texture_vertices { w: 0 } texture_vertices { u: 1 v: 2 w: 3 }
+        }
+        polygons { vertex_indices: 1 }
+        polygons { vertex_indices: 3 }
+        polygon_styles_map { key: 0 value: 1 }
+        polygon_styles_map { key: 1 value: 3 }
+        face_segment_infos { indices: [1, 0] }
+        mesh_orientation_type: CLOCKWISE
+      }
+      vertex_crease_weight_map { key: 0 value { map_data { key: 0 value: 1 } } }
+      vertex_crease_weight_map { key: 1 value { map_data { key: 0 value: 3 } } }
+      edge_crease_weight_map { key: 1 value { map_data { key: 0 value: 3 } } })"));
+}
+
+template <typename Error>
+class FailingMesh : public PatchyMesh {
+ public:
+  std::uint32_t VertexNormalCount() const override { return 3; }
+  Normal VertexNormalAt(std::uint32_t index) const override {
+    if (index == 2) throw Error();
+    return {1, 2, 3};
+  }
+  std::uint32_t SubdivisionLevel() const override { return 5; }
+};
+
+TEST(MeshesTest, AFailedConversionLeavesAPartialRecord) {
+  const Exported exported{FailingMesh<NumericConverterException>()};
+  EXPECT_THAT(exported.events(),
+              ElementsAre(std::string("writer: ") + NumericConverterException().what()));
+  EXPECT_TRUE(SameAsText(WithoutGeometry(exported.RecordOf<Subdiv>("host")),
+                         "polygon_mesh { normals { x: 1 y: 2 z: 3 } normals { x: 1 y: 2 z: 3 } }"));
+
+  EXPECT_THROW(Exported{FailingMesh<FileException>()}, FileException);
+}
+
+}  // namespace
+}  // namespace ZYN::test
