@@ -167,6 +167,18 @@ void BulkReader::OnMapEntry(int field, std::function<void(std::uint64_t, std::ui
       });
 }
 
+void BulkReader::OnPiece(int field, MessageLite& piece, std::function<void()> take) {
+  On(field, [field, &piece, take = std::move(take), bytes = std::string()](
+                Input& input, std::string& /*rest*/) mutable {
+    const int length = input.BytesUntilLimit();
+    if (length < 0) return false;
+    bytes = Varints(TagOf(field, kLengthDelimited), length).View();
+    if (!CopyBytes(input, length, bytes) || !piece.ParseFromString(bytes)) return false;
+    take();
+    return true;
+  });
+}
+
 void BulkReader::OnNested(int field, BulkReader nested, std::function<void()> on_start) {
   On(field, [field, nested = std::move(nested), on_start = std::move(on_start)](
                 Input& input, std::string& rest) mutable {

@@ -73,6 +73,10 @@ class BulkReader {
   // A key can come several times, and then its last value counts.
   void OnMapEntry(int field, std::function<void(std::uint64_t key, std::uint64_t value)> take);
 
+  // For a map of any other types, whose entries have no public class. Before each call of `take`,
+  // `piece`, a message of the record's type, is made to hold one entry and nothing else.
+  void OnPiece(int field, google::protobuf::MessageLite& piece, std::function<void()> take);
+
   // For long fields inside a sub-message, whose other fields end up in their usual place in the
   // record. `on_start` precedes each occurrence of the sub-message.
   void OnNested(int field, BulkReader nested, std::function<void()> on_start = {});
