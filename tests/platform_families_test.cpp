@@ -184,5 +184,17 @@ TEST(PropertyDatabase, KeepsTheFirstPropertyOfEachIdInOrder) {
   EXPECT_EQ(database.QueryProperty("b"), nullptr);
 }
 
+TEST(PropertyDatabase, FindsEveryPropertyAsItGrows) {
+  PropertyDatabase database;
+  for (int i = 0; i < 1000; ++i) {
+    const UTF8String id(std::to_string(i));
+    ASSERT_EQ(database.QueryProperty(id), nullptr);
+    ASSERT_TRUE(database.AddProperty(new PropertySchema(id, u"")));
+  }
+  for (auto entry = database.begin(); entry != database.end(); ++entry) {
+    ASSERT_EQ(database.QueryProperty(entry.first()), entry.second());
+  }
+}
+
 }  // namespace
 }  // namespace ZYN

@@ -73,6 +73,11 @@ class ZYNX_API ZYNXExporter {
   // Writes nothing unless it is a keyframe animation.
   void Export(const IAnimation* animation) const;
 
+  // Only the first counts. Texts end at their first zero, a ValueSet keeps only the text of each
+  // member, and properties and values of the host's own classes are left out. So are values nested
+  // more than 100 deep, which is reported.
+  void ExportPropertyDatabase(const PropertyDatabase* database);
+
   // An empty stream is not written. Only the first of the others counts.
   void Consume(const SnapshotStream& stream);
 

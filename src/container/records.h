@@ -23,6 +23,10 @@ inline UTF8String UniverseRecordName() { return "universe.zx"; }
 inline UTF8String PropertyDatabaseRecordName() { return "property_database.zx"; }
 inline UTF8String SnapshotStreamRecordName() { return "snapshot_stream.zx"; }
 
+// How deep property values are written and read, where the value of a database entry is at depth 1.
+// They nest through Any, which hides them from the parser's own limit.
+inline constexpr int kMaxValueDepth = 100;
+
 // Nothing for a record of 2 GiB or more.
 std::optional<std::string> Serialize(const google::protobuf::MessageLite& record);
 

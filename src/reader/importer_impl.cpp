@@ -4,6 +4,7 @@
 
 #include "container/records.h"
 #include "reader/fields.h"
+#include "reader/objects/properties.h"
 #include "reader/objects/universe.h"
 
 namespace ZYN {
@@ -47,6 +48,9 @@ void ZYNXImporterBaseImpl::LoadUniverse(const ZYNX::PBRoot& root, ZYNXArchive& a
     universe->Load(record, context_);
     universe_ = std::move(universe);
   }
+  if (root.has_property_database_file_path()) {
+    LoadPropertyDatabase(TextOf(root.property_database_file_path()), archive);
+  }
   if (root.has_snapshot_stream_file_path()) {
     UTF8String blob =
         ReadSnapshotStreamRecord(TextOf(root.snapshot_stream_file_path()), archive, reporter);
@@ -55,6 +59,24 @@ void ZYNXImporterBaseImpl::LoadUniverse(const ZYNX::PBRoot& root, ZYNXArchive& a
       snapshot_stream_->SetBlob(std::move(blob));
     }
   }
+}
+
+void ZYNXImporterBaseImpl::LoadPropertyDatabase(const UTF8String& record_name,
+                                                ZYNXArchive& archive) {
+  // The writer names the record also when it was given no database.
+  if (!archive.OpenRecord(record_name)) return;
+  const Reporter reporter = ReporterOf(context_);
+  LoadedProperties loaded;
+  if (!ReadRecord(archive, record_name, reporter, loaded)) return;
+
+  if (universe_) {
+    for (auto& property : loaded.properties) {
+      universe_->PropertyDatabase()->AddProperty(property.release());
+    }
+  } else if (!loaded.properties.empty()) {
+    loaded.complete = false;
+  }
+  if (!loaded.complete) reporter.Error(kEntryNotRead, record_name);
 }
 
 }  // namespace ZYN

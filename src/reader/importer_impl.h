@@ -36,6 +36,7 @@ class ZYNXImporterBaseImpl {
  private:
   // With the property database and the snapshot stream.
   void LoadUniverse(const ZYNX::PBRoot& root, ZYNXArchive& archive);
+  void LoadPropertyDatabase(const UTF8String& record_name, ZYNXArchive& archive);
 
   // Null for a record that cannot be read, which is reported, and for an unknown kind.
   std::unique_ptr<IObject> CreateObject(ObjectKind kind, const UTF8String& record_name,

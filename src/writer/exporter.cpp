@@ -57,6 +57,10 @@ void ZYNXExporter::Export(const IPointCloud* cloud) const { Forward(*impl_, clou
 void ZYNXExporter::Export(const IPolygonMesh* mesh) const { Forward(*impl_, mesh); }
 void ZYNXExporter::Export(const IAnimation* animation) const { Forward(*impl_, animation); }
 
+void ZYNXExporter::ExportPropertyDatabase(const PropertyDatabase* database) {
+  impl_->ExportPropertyDatabase(database);
+}
+
 void ZYNXExporter::Consume(const SnapshotStream& stream) { impl_->Consume(stream); }
 void ZYNXExporter::Consume(const UTF8String& /*object_id*/,
                            const EntityAttributes& /*attributes*/) {}

@@ -26,6 +26,8 @@ class ZYNXExporterBaseImpl {
 
   virtual void ExportRoot();
   void Consume(const SnapshotStream& stream);
+  // The root names the record even for null, which stores none.
+  void ExportPropertyDatabase(const PropertyDatabase* database);
 
   // Each is defined in its family's file.
   void Export(const IUniverse& universe);
@@ -105,6 +107,7 @@ class ZYNXExporterBaseImpl {
 
   const int exceptions_at_start_ = std::uncaught_exceptions();
   bool root_exported_ = false;
+  bool properties_exported_ = false;
   ZYNXExporterContext context_;
   ZYNXArchive archive_;  // After the context, which it reports to while it is destroyed.
 };

@@ -13,5 +13,6 @@ std::string Text(const UTF16String& text);
 
 // For the few fields that end at the first zero byte already when they are written.
 inline std::string TextUpToZero(const UTF8String& text) { return Text(UTF8String(text.Data())); }
+inline std::string TextUpToZero(const UTF16String& text) { return TextUpToZero(UTF8String(text)); }
 
 }  // namespace ZYN

@@ -40,7 +40,10 @@ void Import::Load(const std::filesystem::path& path, const UTF8String& prefix) {
 
 Exported Import::ExportAgain() const {
   return Exported([this](ZYNXExporter& exporter) {
-    exporter.Export(importer().Universe());
+    if (const IUniverse* universe = importer().Universe()) {
+      exporter.Export(universe);
+      exporter.ExportPropertyDatabase(universe->PropertyDatabase());
+    }
     for (const auto& object : collector_.objects()) ExportObject(exporter, *object);
   });
 }

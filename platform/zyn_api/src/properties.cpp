@@ -47,20 +47,38 @@ UTF8String PropertySchema::ToString() const { return value_.ToString(); }
 bool PropertyDatabase::AddProperty(IProperty* property) {
   std::unique_ptr<IProperty> owned(property);
   if (!owned) return false;
-  const auto [entry, is_new] = by_id_.try_emplace(owned->Id(), property);
-  if (!is_new) return false;
-  try {
-    properties_.push_back(std::move(owned));
-  } catch (...) {
-    by_id_.erase(entry);
-    throw;
-  }
+  if (2 * (Size() + 1) > slots_.size()) Grow();
+  const UTF8String id = owned->Id();
+  const std::size_t hash = std::hash<UTF8String>()(id);
+  Slot& slot = slots_[Find(hash, id)];
+  if (slot.property) return false;
+  properties_.push_back(std::move(owned));
+  slot = {hash, property};
   return true;
 }
 
 const IProperty* PropertyDatabase::QueryProperty(const UTF8String& id) const {
-  const auto entry = by_id_.find(id);
-  return entry == by_id_.end() ? nullptr : entry->second;
+  return slots_[Find(std::hash<UTF8String>()(id), id)].property;
+}
+
+std::size_t PropertyDatabase::Find(std::size_t hash, const UTF8String& id) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (!slot.property || (slot.hash == hash && slot.property->Id() == id)) return i;
+  }
+}
+
+void PropertyDatabase::Grow() {
+  std::vector<Slot> slots(2 * slots_.size());
+  const std::size_t mask = slots.size() - 1;
+  for (const Slot& slot : slots_) {
+    if (!slot.property) continue;
+    std::size_t i = slot.hash & mask;
+    while (slots[i].property) i = (i + 1) & mask;
+    slots[i] = slot;
+  }
+  slots_ = std::move(slots);
 }
 
 }  // namespace ZYN

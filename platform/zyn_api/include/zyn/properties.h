@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -170,8 +169,19 @@ class ZYN_API PropertyDatabase {
   Iterator end() const { return Iterator(properties_.end()); }
 
  private:
+  struct Slot {
+    std::size_t hash = 0;
+    const IProperty* property = nullptr;
+  };
+
+  // The slot that holds the id, or else the free one where it belongs.
+  std::size_t Find(std::size_t hash, const UTF8String& id) const;
+  void Grow();
+
   List properties_;
-  std::unordered_map<UTF8String, const IProperty*> by_id_;
+  // A flat hash table, at most half full and a power of two long. A node and a copy of the id for
+  // each property would make large databases slow to fill and to destroy.
+  std::vector<Slot> slots_ = std::vector<Slot>(2);
 };
 
 }  // namespace ZYN

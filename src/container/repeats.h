@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ZYN {
+
+// For each key, whether an equal one comes before it. Meant for hundreds of thousands of keys,
+// where a hash set would spend its time on cache misses.
+std::vector<bool> FindRepeats(const std::vector<std::string>& keys);
+
+}  // namespace ZYN
