@@ -5,6 +5,16 @@
 namespace ZYN::test {
 namespace {
 
+TEST(SamplesTest, CoverEveryKindOfTheSchema) {
+  const google::protobuf::EnumDescriptor& kinds = *Kinds::PBSCOType_descriptor();
+  for (int i = 0; i < kinds.value_count(); ++i) {
+    if (kinds.value(i)->number() == Kinds::UNKNOWN) continue;
+    EXPECT_THAT(Samples(), testing::Contains(
+                               testing::Field(&Sample::kind, ObjectKind{kinds.value(i)->number()})))
+        << kinds.value(i)->name();
+  }
+}
+
 TEST(SamplesTest, EveryRecordIsWrittenAsItWasRead) {
   const Import model(SampleModel());
   const Exported exported = model.ExportAgain();

@@ -12,44 +12,39 @@ class ExportVisitor : public ObjectVisitor {
  public:
   explicit ExportVisitor(const ZYNXExporter& exporter) : exporter_(exporter) {}
 
-  void Visit(const IAnimation* object) override { Export(object); }
-  void Visit(const IAnnotationCallout* object) override { Export(object); }
-  void Visit(const IAnnotationCalloutElement* object) override { Export(object); }
-  void Visit(const IAssembly* object) override { Export(object); }
-  void Visit(const IAssemblyFeatureOverride* object) override { Export(object); }
-  void Visit(const IBrep* object) override { Export(object); }
-  void Visit(const ICamera* object) override { Export(object); }
-  void Visit(const IConfig* object) override { Export(object); }
-  void Visit(const ICoordSys* object) override { Export(object); }
-  void Visit(const ICurve* object) override { Export(object); }
-  void Visit(const IExtensionGeometry* object) override { Export(object); }
-  void Visit(const IFile* object) override { Export(object); }
-  void Visit(const IGenericObject* object) override { Export(object); }
-  void Visit(const IGeometricSet* object) override { Export(object); }
-  void Visit(const IGroup* object) override { Export(object); }
-  void Visit(const IInstance* object) override { Export(object); }
-  void Visit(const ILayer* object) override { Export(object); }
-  void Visit(const ILight* object) override { Export(object); }
-  void Visit(const ILod* object) override { Export(object); }
-  void Visit(const IMaterial* object) override { Export(object); }
-  void Visit(const IMaterialTexture* object) override { Export(object); }
-  void Visit(const IPart* object) override { Export(object); }
-  void Visit(const IPoint* object) override { Export(object); }
-  void Visit(const IPointCloud* object) override { Export(object); }
-  void Visit(const IPolygonMesh* object) override { Export(object); }
-  void Visit(const IRenderStyle* object) override { Export(object); }
-  void Visit(const ISketch* object) override { Export(object); }
-  void Visit(const IView* object) override { Export(object); }
-  void Visit(const IWorkAxis* object) override { Export(object); }
-  void Visit(const IWorkPlane* object) override { Export(object); }
-  void Visit(const IWorkPoint* object) override { Export(object); }
+  void Visit(const IAnimation* object) override { exporter_.Export(object); }
+  void Visit(const IAnnotationCallout* object) override { exporter_.Export(object); }
+  void Visit(const IAnnotationCalloutElement* object) override { exporter_.Export(object); }
+  void Visit(const IAssembly* object) override { exporter_.Export(object); }
+  void Visit(const IAssemblyFeatureOverride* object) override { exporter_.Export(object); }
+  void Visit(const IBrep* object) override { exporter_.Export(object); }
+  void Visit(const ICamera* object) override { exporter_.Export(object); }
+  void Visit(const IConfig* object) override { exporter_.Export(object); }
+  void Visit(const ICoordSys* object) override { exporter_.Export(object); }
+  void Visit(const ICurve* object) override { exporter_.Export(object); }
+  void Visit(const IExtensionGeometry* object) override { exporter_.Export(object); }
+  void Visit(const IFile* object) override { exporter_.Export(object); }
+  void Visit(const IGenericObject* object) override { exporter_.Export(object); }
+  void Visit(const IGeometricSet* object) override { exporter_.Export(object); }
+  void Visit(const IGroup* object) override { exporter_.Export(object); }
+  void Visit(const IInstance* object) override { exporter_.Export(object); }
+  void Visit(const ILayer* object) override { exporter_.Export(object); }
+  void Visit(const ILight* object) override { exporter_.Export(object); }
+  void Visit(const ILod* object) override { exporter_.Export(object); }
+  void Visit(const IMaterial* object) override { exporter_.Export(object); }
+  void Visit(const IMaterialTexture* object) override { exporter_.Export(object); }
+  void Visit(const IPart* object) override { exporter_.Export(object); }
+  void Visit(const IPoint* object) override { exporter_.Export(object); }
+  void Visit(const IPointCloud* object) override { exporter_.Export(object); }
+  void Visit(const IPolygonMesh* object) override { exporter_.Export(object); }
+  void Visit(const IRenderStyle* object) override { exporter_.Export(object); }
+  void Visit(const ISketch* object) override { exporter_.Export(object); }
+  void Visit(const IView* object) override { exporter_.Export(object); }
+  void Visit(const IWorkAxis* object) override { exporter_.Export(object); }
+  void Visit(const IWorkPlane* object) override { exporter_.Export(object); }
+  void Visit(const IWorkPoint* object) override { exporter_.Export(object); }
 
  private:
-  // Passes over the kinds that the exporter cannot write yet.
-  void Export(const auto* object) {
-    if constexpr (requires { exporter_.Export(object); }) exporter_.Export(object);
-  }
-
   const ZYNXExporter& exporter_;
 };
 
@@ -77,6 +72,12 @@ IObject* Collector::QueryObject(const UTF8String& id) const {
 void ExportObject(const ZYNXExporter& exporter, const IObject& object) {
   ExportVisitor visitor(exporter);
   object.AcceptVisitor(&visitor);
+}
+
+void ExportModel(ZYNXExporter& exporter, const IUniverse* universe, const Collector& collector) {
+  exporter.Export(universe);
+  if (universe) exporter.ExportPropertyDatabase(universe->PropertyDatabase());
+  for (const auto& object : collector.objects()) ExportObject(exporter, *object);
 }
 
 Matrix3d CountingMatrix(double first) {

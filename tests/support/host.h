@@ -58,6 +58,8 @@ class HostObject : public Interface {
 
 // Calls the overload of Export that fits the object.
 void ExportObject(const ZYNXExporter& exporter, const IObject& object);
+// Everything that an importer loaded. The universe may be null.
+void ExportModel(ZYNXExporter& exporter, const IUniverse* universe, const Collector& collector);
 
 // What an optional getter answers. Name `Value` to choose among overloaded getters.
 template <typename Value, typename Object, typename Interface>

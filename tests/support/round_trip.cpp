@@ -39,13 +39,8 @@ void Import::Load(const std::filesystem::path& path, const UTF8String& prefix) {
 }
 
 Exported Import::ExportAgain() const {
-  return Exported([this](ZYNXExporter& exporter) {
-    if (const IUniverse* universe = importer().Universe()) {
-      exporter.Export(universe);
-      exporter.ExportPropertyDatabase(universe->PropertyDatabase());
-    }
-    for (const auto& object : collector_.objects()) ExportObject(exporter, *object);
-  });
+  return Exported(
+      [this](ZYNXExporter& exporter) { ExportModel(exporter, importer().Universe(), collector_); });
 }
 
 RawFile FileWith(ObjectKind kind, const google::protobuf::Message& record) {

@@ -19,6 +19,7 @@ class ZYN_API UTF8String {
  public:
   UTF8String() = default;
   // Takes the bytes before the first zero. Null gives the empty string.
+  // NOLINTNEXTLINE(google-explicit-constructor): a literal is a string.
   UTF8String(const char* text) : bytes_(text ? text : "") {}
   UTF8String(const char* bytes, std::size_t length) : bytes_(std::string_view(bytes, length)) {}
   explicit UTF8String(std::string_view bytes) : bytes_(bytes) {}
@@ -54,6 +55,7 @@ class ZYN_API UTF16String {
  public:
   UTF16String() = default;
   // Takes the code units before the first zero. Null gives the empty string.
+  // NOLINTNEXTLINE(google-explicit-constructor): a literal is a string.
   UTF16String(const char16_t* text) : units_(text ? text : u"") {}
   UTF16String(const char16_t* units, std::size_t length)
       : units_(std::u16string_view(units, length)) {}

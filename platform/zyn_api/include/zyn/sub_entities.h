@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -56,8 +57,9 @@ class EditableSubEntityMap : public SubEntityMap<Set> {
     }
   }
   void Remove(const UTF8String& id) {
-    const UTF8String removed = id;  // `id` may be one of ids_
-    if (this->sets_.erase(removed) != 0) std::erase(this->ids_, removed);
+    // By position, because `id` may be the very element that goes.
+    if (this->sets_.erase(id) != 0)
+      this->ids_.erase(std::find(this->ids_.begin(), this->ids_.end(), id));
   }
   void Clear() {
     this->ids_.clear();
