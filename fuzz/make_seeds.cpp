@@ -1,0 +1,83 @@
+// Fills FOLDER/file, FOLDER/record and FOLDER/keyframe from the tests' model with every kind.
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+#include "selectors.h"
+#include "support/round_trip.h"
+#include "zynx_ikeyframe_animation.pb.h"
+
+namespace ZYN::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteSeed(const fs::path& path, std::ptrdiff_t selector, const std::string& bytes) {
+  test::WriteFile(path, static_cast<char>(selector) + bytes);
+}
+
+void WriteFixedRecords(const fs::path& folder, const fs::path& file) {
+  for (std::size_t i = 0; i < kFixedRecords.size(); ++i) {
+    const std::string name(kFixedRecords[i]);
+    if (const auto bytes = test::EntryBytes(file, name)) {
+      WriteSeed(folder / (file.stem().string() + "-" + name), kKindCount + static_cast<int>(i),
+                *bytes);
+    }
+  }
+}
+
+void WriteChangeSet(const fs::path& path) {
+  const fs::path image = path.string() + ".png";
+  test::WriteFile(image, "the bytes of an image");
+  {
+    EntityAttributes attributes;
+    attributes.SetStyles({"style"});
+    attributes.SetTransform(test::CountingMatrix(1));
+    SnapshotStream snapshot;
+    snapshot.SetBlob("snapshot");
+    const test::HostObject<IPart> part;
+
+    ZYNXUpdateExporter exporter(test::PathOf(path));
+    exporter.Context()->AddTextureRefFile(test::PathOf(image));
+    exporter.Context()->AddExtensionDataRefFile(test::PathOf(image));
+    exporter.Export(&part);
+    exporter.Consume("changed", attributes);
+    exporter.Consume(snapshot);
+    exporter.Delete("deleted", DeleteContext());
+    exporter.ExportRoot();
+  }
+  fs::remove(image);
+}
+
+void WriteSeeds(const fs::path& folder) {
+  fs::create_directories(folder / "file");
+  test::SampleModel().Write(folder / "file/model.zynx");
+  WriteChangeSet(folder / "file/changes.zynx");
+  WriteFixedRecords(folder / "record", folder / "file/model.zynx");
+  WriteFixedRecords(folder / "record", folder / "file/changes.zynx");
+
+  for (const test::Sample& sample : test::Samples()) {
+    if (!sample.kind) continue;
+    test::FileWith(*sample.kind, *sample.record).Write(folder / "file" / sample.name);
+    WriteSeed(folder / "record" / sample.name, *sample.kind, sample.record->SerializeAsString());
+    if (const auto* animation =
+            dynamic_cast<const ZYNX::PBIKeyframeAnimation*>(sample.record.get())) {
+      const bool is_mesh = animation->has_mesh();
+      WriteSeed(folder / "keyframe" / sample.name, is_mesh ? kMeshBlob : kTransformBlob,
+                is_mesh ? animation->mesh().SerializeAsString()
+                        : animation->transform().SerializeAsString());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ZYN::fuzz
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::cerr << "Usage: make_seeds FOLDER\n";
+    return 2;
+  }
+  ZYN::fuzz::WriteSeeds(argv[1]);
+}
