@@ -8,17 +8,17 @@
 
 namespace ZYN::bench {
 
-// A square of cells, each cut into two triangles, with a normal at every vertex. No coordinate is
-// zero, because a zero takes no room in a record.
+// A rectangle of cells, each cut into two triangles, with a normal at every vertex. No coordinate
+// is zero, because a zero takes no room in a record.
 class GridMesh : public test::HostObject<IPolygonMesh> {
  public:
-  explicit GridMesh(std::uint32_t cells_per_side, UTF8String id = "grid")
+  GridMesh(std::uint32_t columns, std::uint32_t rows, UTF8String id = "grid")
       : HostObject(std::move(id)) {
-    const std::uint32_t side = cells_per_side + 1;
-    for (std::uint32_t row = 0; row < side; ++row) {
+    const std::uint32_t side = columns + 1;
+    for (std::uint32_t row = 0; row <= rows; ++row) {
       for (std::uint32_t column = 0; column < side; ++column) {
         vertices_.emplace_back(column + 0.5, row + 0.5, 1 + 0.001 * (row + column));
-        if (row == cells_per_side || column == cells_per_side) continue;
+        if (row == rows || column == columns) continue;
         const std::uint32_t corner = row * side + column;
         triangles_.emplace_back(corner, corner + 1, corner + side);
         triangles_.emplace_back(corner + 1, corner + side + 1, corner + side);

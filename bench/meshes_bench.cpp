@@ -22,7 +22,7 @@ namespace {
 using std::filesystem::path;
 
 const GridMesh& Grid() {
-  static const GridMesh grid(708);
+  static const GridMesh grid(708, 708);
   return grid;
 }
 
