@@ -102,6 +102,14 @@ TEST_F(ImporterTest, AChangeSetDeliversItsObjectsAndThenThrows) {
   EXPECT_EQ(collector.Get<ILod>("LOD").Description(), u"coarse");
 }
 
+TEST_F(ImporterTest, TheLastRowOfAnIdCountsAlsoInATableThatComesInParts) {
+  RawFile file = FileWith(Kinds::GROUP, *SampleNamed("LOD").record);
+  file.entries["root.zx"] =
+      file.root.SerializeAsString() +
+      FileWith(Kinds::LOD, *SampleNamed("LOD").record).root.SerializeAsString();
+  EXPECT_EQ(Loaded<ILod>(file)->Description(), u"coarse");
+}
+
 TEST_F(ImporterTest, TheRootMustBeAFile) {
   RawFile file = SampleModel();
   file.root.mutable_full_metadata()->set_root_object_id("PART");

@@ -8,6 +8,8 @@
 #include <google/protobuf/empty.pb.h>
 #include <google/protobuf/unknown_field_set.h>
 
+#include "container/records.h"
+
 namespace ZYN {
 namespace {
 
@@ -28,7 +30,6 @@ enum WireType : std::uint8_t {
 constexpr int kKeyField = 1;
 constexpr int kValueField = 2;
 
-constexpr std::size_t kMaxRecordSize = INT_MAX;
 constexpr std::size_t kMaxVarintSize = 10;
 
 constexpr std::uint32_t TagOf(int field, WireType type) {
@@ -128,8 +129,13 @@ void BulkWriter::AddMapEntry(int field, std::uint64_t key, std::uint64_t value) 
   }
 }
 
+void BulkWriter::AddPiece(const MessageLite& piece) {
+  if (const std::size_t size = piece.ByteSizeLong(); Admit(size)) AppendSized(piece, size);
+}
+
 std::optional<std::string> BulkWriter::Finish(const MessageLite& record) && {
-  if (!Admit(record.ByteSizeLong()) || !record.AppendToString(&bytes_)) return std::nullopt;
+  AddPiece(record);
+  if (too_large_) return std::nullopt;
   return std::move(bytes_);
 }
 
@@ -138,6 +144,10 @@ void BulkWriter::Close(int field, std::size_t start, const MessageLite& message)
   const Varints header(TagOf(field, kLengthDelimited), bytes_.size() - start + size);
   if (!Admit(header.View().size() + size)) return;
   bytes_.insert(start, header.View());
+  AppendSized(message, size);
+}
+
+void BulkWriter::AppendSized(const MessageLite& message, std::size_t size) {
   const std::size_t end = bytes_.size();
   bytes_.resize(end + size);
   message.SerializeWithCachedSizesToArray(reinterpret_cast<std::uint8_t*>(bytes_.data() + end));

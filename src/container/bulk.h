@@ -3,7 +3,7 @@
 // One generated message for a whole mesh means millions of small allocations. These classes pass
 // the long fields through one reused element message each, and all others through the record's own
 // message as usual. They know no field: callers name them by the generated constants. Every field
-// named must hold messages, or be a map from uint64 to uint64.
+// named must hold messages, or be a map.
 
 #pragma once
 
@@ -44,12 +44,17 @@ class BulkWriter {
 
   void AddMapEntry(int field, std::uint64_t key, std::uint64_t value);
 
+  // For a map of any other types. `piece`, a message of the type that has the map, holds the entry.
+  void AddPiece(const google::protobuf::MessageLite& piece);
+
   // Adds the record's other fields. Nothing for a record of 2 GiB or more.
   std::optional<std::string> Finish(const google::protobuf::MessageLite& record) &&;
 
  private:
   // Makes one field of the bytes from `start` on and `message`.
   void Close(int field, std::size_t start, const google::protobuf::MessageLite& message);
+  // `size` is what the message's ByteSizeLong has just answered.
+  void AppendSized(const google::protobuf::MessageLite& message, std::size_t size);
   bool Admit(std::size_t size);
 
   std::string bytes_;

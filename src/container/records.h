@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <climits>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +28,9 @@ inline UTF8String SnapshotStreamRecordName() { return "snapshot_stream.zx"; }
 // How deep property values are written and read, where the value of a database entry is at depth 1.
 // They nest through Any, which hides them from the parser's own limit.
 inline constexpr int kMaxValueDepth = 100;
+
+// The most that Protocol Buffers writes or parses.
+inline constexpr std::size_t kMaxRecordSize = INT_MAX;
 
 // Nothing for a record of 2 GiB or more.
 std::optional<std::string> Serialize(const google::protobuf::MessageLite& record);

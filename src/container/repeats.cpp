@@ -27,4 +27,10 @@ std::vector<bool> FindRepeats(const std::vector<std::string>& keys) {
   return repeats;
 }
 
+std::vector<bool> FindReplaced(std::vector<std::string> keys) {
+  std::reverse(keys.begin(), keys.end());
+  const std::vector<bool> repeats = FindRepeats(keys);
+  return {repeats.rbegin(), repeats.rend()};
+}
+
 }  // namespace ZYN

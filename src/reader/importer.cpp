@@ -3,6 +3,7 @@
 #include <zynx/importer.h>
 
 #include "container/records.h"
+#include "container/root.h"
 #include "reader/importer_impl.h"
 #include "reader/references.h"
 
@@ -12,11 +13,10 @@ class ZYNXFileQueryResult : public FileQueryResult {
  public:
   void QueryContainer(const UTF16String& path) {
     ZYNXArchive archive(path, /*read_only=*/true);
-    ZYNX::PBRoot root;
+    RootRecord root;
     valid_ = ReadRecord(archive, RootRecordName(), Reporter(), root);
-    const auto& table = root.sco_table().objectid_to_sco_delegate_map();
-    contains_assembly_ = std::any_of(table.begin(), table.end(), [](const auto& row) {
-      return row.second.type() == Kinds::ASSEMBLY || row.second.type() == Kinds::INSTANCE;
+    contains_assembly_ = std::any_of(root.rows().begin(), root.rows().end(), [](const auto& row) {
+      return row.kind == Kinds::ASSEMBLY || row.kind == Kinds::INSTANCE;
     });
   }
 

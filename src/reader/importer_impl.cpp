@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "container/records.h"
+#include "container/root.h"
 #include "reader/fields.h"
 #include "reader/objects/properties.h"
 #include "reader/objects/universe.h"
@@ -23,20 +24,20 @@ void ZYNXImporterBaseImpl::Load() {
                       [&reporter](ArchiveProblem problem, const UTF8String& subject) {
                         reporter.Error(problem, subject);
                       });
-  ZYNX::PBRoot root;
+  RootRecord root;
   if (!ReadRecord(archive, RootRecordName(), reporter, root)) return;
   root_read_ = true;
 
   // Objects need both: they look up owner histories and resolve side files while they load.
-  LoadUniverse(root, archive);
+  LoadUniverse(root.fields(), archive);
   context_.SetTempFolder(archive.ExtractReferenceFiles());
 
-  for (const auto& [id, row] : root.sco_table().objectid_to_sco_delegate_map()) {
-    if (auto object = CreateObject(row.type(), TextOf(row.file_path()), archive)) {
+  for (const RootRecord::Row& row : root.rows()) {
+    if (auto object = CreateObject(row.kind, TextOf(row.record_name), archive)) {
       collector->AddObject(object.release());
     }
   }
-  LoadMetaData(root);
+  LoadMetaData(root.fields());
 }
 
 void ZYNXImporterBaseImpl::LoadUniverse(const ZYNX::PBRoot& root, ZYNXArchive& archive) {

@@ -7,7 +7,7 @@
 
 #include "container/archive.h"
 #include "container/events.h"
-#include "container/object_table.h"
+#include "container/kinds.h"
 
 namespace ZYN {
 

@@ -57,8 +57,8 @@ void ZYNXExporterBaseImpl::ReportWriteOutProblem(ArchiveProblem problem,
 
 void ZYNXExporterBaseImpl::ExportRoot() {
   if (root_exported_) return;
-  FillPBRootHeader(root_.mutable_header());
-  if (auto bytes = Serialize(root_)) {
+  FillPBRootHeader(root_.fields().mutable_header());
+  if (auto bytes = root_.Serialize()) {
     AddRecordToArchive(std::move(bytes), RootRecordName());
   } else {
     ReporterOf(context_).Warning("ZYN Root object can't be Serialized To String");
@@ -72,7 +72,7 @@ void ZYNXExporterBaseImpl::Consume(const SnapshotStream& stream) {
   ZYNX::PBSnapshotStream record;
   record.set_blob(blob.Data(), blob.Length());
   if (AddRecordToArchive(Serialize(record), SnapshotStreamRecordName())) {
-    root_.set_snapshot_stream_file_path(Text(SnapshotStreamRecordName()));
+    root_.fields().set_snapshot_stream_file_path(Text(SnapshotStreamRecordName()));
   }
 }
 
@@ -84,7 +84,7 @@ void ZYNXExporterBaseImpl::WriteObject(std::optional<std::string> bytes, const I
 
   const UTF8String name = MakeRecordName(kind, UTF8String(stored_id));
   if (AddRecordToArchive(std::move(bytes), name)) {
-    RegisterObject(stored_id, kind, name, *root_.mutable_sco_table());
+    root_.RegisterObject(stored_id, kind, std::string(name.View()));
   }
 }
 
@@ -99,7 +99,7 @@ bool ZYNXExporterBaseImpl::AddRecordToArchive(std::optional<std::string> bytes,
 }
 
 void ZYNXExporterImpl::ExportRoot() {
-  if (metadata_) root_.set_allocated_full_metadata(metadata_.release());
+  if (metadata_) root_.fields().set_allocated_full_metadata(metadata_.release());
   ZYNXExporterBaseImpl::ExportRoot();
 }
 
@@ -109,7 +109,7 @@ void ZYNXExporterImpl::Export(const IFile& file) {
 }
 
 void ZYNXUpdateExporterImpl::ExportRoot() {
-  if (metadata_) root_.set_allocated_delta_metadata(metadata_.release());
+  if (metadata_) root_.fields().set_allocated_delta_metadata(metadata_.release());
   ZYNXExporterBaseImpl::ExportRoot();
 }
 

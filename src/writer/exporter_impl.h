@@ -11,8 +11,9 @@
 
 #include "container/archive.h"
 #include "container/bulk.h"
-#include "container/object_table.h"
+#include "container/kinds.h"
 #include "container/records.h"
+#include "container/root.h"
 
 namespace ZYN {
 
@@ -67,7 +68,7 @@ class ZYNXExporterBaseImpl {
   // Follows an object's export, whether or not it got a record.
   virtual void ObjectWritten(const UTF8String& /*object_id*/) {}
 
-  ZYNX::PBRoot root_;
+  RootRecord root_;
 
  private:
   // The whole export of an object whose record `fill` makes.

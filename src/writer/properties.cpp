@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +17,6 @@ namespace {
 
 using google::protobuf::Any;
 
-constexpr std::size_t kMaxRecordSize = std::numeric_limits<std::int32_t>::max();
 // Room for a short id, name and value, and the type URLs around them.
 constexpr std::size_t kUsualEntrySize = 256;
 
@@ -269,7 +266,7 @@ std::optional<Any> PropertyDatabaseWriter::ConvertValue(const IValue* value, int
 
 void ZYNXExporterBaseImpl::ExportPropertyDatabase(const PropertyDatabase* database) {
   const UTF8String name = PropertyDatabaseRecordName();
-  root_.set_property_database_file_path(Text(name));
+  root_.fields().set_property_database_file_path(Text(name));
   if (!database || properties_exported_) return;
   PropertyDatabaseWriter writer;
   std::optional<std::string> bytes = writer.WriteRecord(*database);

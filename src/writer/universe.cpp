@@ -188,11 +188,11 @@ void ConvertIUniverseToPBIUniverse(const ZYNXExporterContext& context, const IUn
 
 void ZYNXExporterBaseImpl::Export(const IUniverse& universe) {
   // A second universe would not be stored, and the ids of its histories would name the first one's.
-  if (root_.has_universe_file_path()) return;
+  if (root_.fields().has_universe_file_path()) return;
   ZYNX::PBIUniverse record;
   ConvertIUniverseToPBIUniverse(context_, universe, &record);
   if (AddRecordToArchive(Serialize(record), UniverseRecordName())) {
-    root_.set_universe_file_path(Text(UniverseRecordName()));
+    root_.fields().set_universe_file_path(Text(UniverseRecordName()));
   }
 }
 

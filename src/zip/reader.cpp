@@ -13,13 +13,12 @@ Reader::Reader(File file)
       file_size_(file_.RegularSize().value_or(0)),
       directory_(ReadDirectory(file_, file_size_)),
       in_use_(std::make_unique<bool[]>(directory_.entries.size())) {
-  by_name_.reserve(directory_.entries.size());
-  for (const Entry& entry : directory_.entries) by_name_.try_emplace(entry.name, &entry);
+  for (const Entry& entry : directory_.entries) names_.Add(entry.name);
 }
 
 const Entry* Reader::Find(std::string_view name) const {
-  const auto found = by_name_.find(name);
-  return found == by_name_.end() ? nullptr : found->second;
+  const std::optional<std::size_t> position = names_.Find(name);
+  return position ? &directory_.entries[*position] : nullptr;
 }
 
 std::unique_ptr<EntryStream> Reader::Open(const Entry& entry) {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 
 #include "zip/directory.h"
 #include "zip/entry_stream.h"
+#include "zip/name_index.h"
 #include "zip/os.h"
 
 namespace ZYN::zip {
@@ -34,7 +34,7 @@ class Reader {
   File file_;
   std::uint64_t file_size_;
   const Directory directory_;
-  std::unordered_map<std::string_view, const Entry*> by_name_;
+  NameIndex names_;
   std::unique_ptr<bool[]> in_use_;  // one for each entry
 };
 

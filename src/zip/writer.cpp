@@ -44,7 +44,7 @@ void Writer::Add(std::string_view name, std::string bytes) {
   const Item& item = items_.back();
   directory_offset_ += kLocalHeaderSize + item.name.size() + item.bytes.size();
   directory_size_ += kCentralHeaderSize + item.name.size();
-  names_.insert(item.name);
+  names_.Add(item.name);
 }
 
 bool Writer::AddFile(std::string_view name, const File& source) {
@@ -94,7 +94,7 @@ bool Writer::WriteTo(File& file) const {
 
 // Whether to store the entry. One that does not fit spoils the archive.
 bool Writer::Admit(std::string_view name, std::uint64_t size) {
-  if (!fits_ || names_.contains(name)) return false;
+  if (!fits_ || names_.Find(name)) return false;
   const std::uint64_t headers = kLocalHeaderSize + kCentralHeaderSize + 2 * name.size();
   const std::uint64_t total =
       directory_offset_ + directory_size_ + headers + size + EndRecordsSize(items_.size() + 1);

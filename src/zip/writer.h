@@ -5,8 +5,8 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
+#include "zip/name_index.h"
 #include "zip/os.h"
 
 namespace ZYN::zip {
@@ -46,7 +46,7 @@ class Writer {
   void PutEndRecords(std::string& out) const;
 
   std::deque<Item> items_;  // never moves its elements, whose names `names_` points to
-  std::unordered_set<std::string_view> names_;
+  NameIndex names_;
   std::uint64_t directory_offset_ = 0;
   std::uint64_t directory_size_ = 0;
   bool fits_ = true;

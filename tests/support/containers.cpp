@@ -18,7 +18,9 @@ void ParseText(std::string_view text, google::protobuf::Message& record) {
 }
 
 void RawFile::AddObject(ObjectKind kind, std::string bytes, const std::string& name) {
-  RegisterObject(name, kind, UTF8String(name), *root.mutable_sco_table());
+  auto& row = (*root.mutable_sco_table()->mutable_objectid_to_sco_delegate_map())[name];
+  row.set_type(kind);
+  row.set_file_path(name);
   entries[name] = std::move(bytes);
 }
 

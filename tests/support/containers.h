@@ -10,7 +10,7 @@
 
 #include <google/protobuf/message.h>
 
-#include "container/object_table.h"
+#include "container/kinds.h"
 
 namespace ZYN::test {
 

@@ -1,6 +1,5 @@
 #include "reader/objects/properties.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -197,11 +196,9 @@ bool LoadedProperties::ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInp
   });
   if (ZYNX::PBPropertyDatabase rest; !bulk.Parse(stream, rest)) return false;
 
-  // As in any map, the last entry of a key replaces the others.
-  std::reverse(keys.begin(), keys.end());
-  const std::vector<bool> replaced = FindRepeats(keys);
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (replaced[keys.size() - 1 - i]) {
+  const std::vector<bool> replaced = FindReplaced(std::move(keys));
+  for (std::size_t i = 0; i < replaced.size(); ++i) {
+    if (replaced[i]) {
       properties[i] = nullptr;
     } else if (damaged[i]) {
       complete = false;

@@ -1,4 +1,4 @@
-#include "container/object_table.h"
+#include "container/kinds.h"
 
 #include <map>
 #include <utility>
@@ -64,14 +64,6 @@ const char* TypeWord(ObjectKind kind) {
 
 UTF8String MakeRecordName(ObjectKind kind, const UTF8String& object_id) {
   return UTF8String(TypeWord(kind)) + "@" + StringUtil::AStringToSHA1(object_id) + ".zx";
-}
-
-void RegisterObject(const std::string& object_id, ObjectKind kind, const UTF8String& record_name,
-                    ZYNX::PBSCOTable& table) {
-  const auto [row, is_new] = table.mutable_objectid_to_sco_delegate_map()->try_emplace(object_id);
-  if (!is_new) return;
-  row->second.set_type(kind);
-  row->second.set_file_path(record_name.Data(), record_name.Length());
 }
 
 // Up to decals, the framework's numbers are the schema's plus one.

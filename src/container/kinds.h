@@ -1,4 +1,4 @@
-// The root's index of objects, and the kind codes that it and change sets use.
+// The codes by which the object table and change sets tell the kinds of objects apart.
 
 #pragma once
 
@@ -16,10 +16,6 @@ using Kinds = ZYNX::PBSCODelegate;
 
 // "PART@<SHA-1 of the id>.zx". Readers never compute it: they take it from the table.
 UTF8String MakeRecordName(ObjectKind kind, const UTF8String& object_id);
-
-// The first row of an id stays.
-void RegisterObject(const std::string& object_id, ObjectKind kind, const UTF8String& record_name,
-                    ZYNX::PBSCOTable& table);
 
 // The kinds of deleted objects. Lights, MaterialX styles and animations become unknown either way.
 ObjectKind ConvertZYNSCOTypeToPBSCOType(SCOTypeEnum type);
