@@ -344,9 +344,12 @@ TEST_F(ExtractionTest, ExtractsTheSideFilesOnly) {
 }
 
 TEST_F(ExtractionTest, SkipsAndReportsNamesThatCannotBeFilesInTheFolder) {
+  std::string too_deep = "TextureFileRefs";
+  for (int i = 0; i < 1500; ++i) too_deep += "/d";
   for (const std::string& name :
        {"TextureFileRefs/../../x"s, "TextureFileRefs\\..\\..\\x"s, "TextureFileRefs/x\0y"s,
-        "TextureFileRefs/.."s, "TextureFileRefs"s, "TextureFileRefs/" + std::string(300, 'n')}) {
+        "TextureFileRefs/.."s, "TextureFileRefs"s, "TextureFileRefs/" + std::string(300, 'n'),
+        too_deep}) {
     Write({{"TextureFileRefs/a", "a"}, {name, "bad"}, {"TextureFileRefs/b", "b"}});
     EXPECT_EQ(Extract(), (Files{{"TextureFileRefs/a", "a"}, {"TextureFileRefs/b", "b"}})) << name;
     EXPECT_THAT(std::exchange(problems_, {}), ElementsAre(Pair(kEntryUnreadable, name)));

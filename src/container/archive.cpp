@@ -1,5 +1,6 @@
 #include "container/archive.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -21,6 +22,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using FileError = FileException::ErrorCodeEnum;
+
+// The writer goes two folders deep. A thousand would be slow to make, and impossible to remove
+// within a process's usual number of open files.
+bool IsTooDeep(std::string_view name) {
+  constexpr int kMaxDepth = 64;
+  return std::count_if(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; }) >
+         kMaxDepth;
+}
 
 UTF8String NameOf(const zip::Entry& entry) { return UTF8String(entry.name); }
 
@@ -161,7 +170,7 @@ bool ZYNXArchive::WriteOut() noexcept {
 void ZYNXArchive::Extract(const zip::Entry& entry, const UTF16String& folder) {
   const UTF8String name = NameOf(entry);
   zip::Verdict verdict = zip::Verdict::kUnreadable;
-  if (StaysInsideFolder(entry.name)) {
+  if (StaysInsideFolder(entry.name) && !IsTooDeep(entry.name)) {
     const fs::path relative = NativePath(NormalizeEntryPath(UTF16String(name)));
     const fs::path destination = NativePath(folder) / relative.lexically_normal();
     boost::filesystem::create_directories(destination.parent_path().native());
