@@ -138,6 +138,13 @@ TEST(KeyframesTest, ADamagedFrameLendsNothingUnsafe) {
   EXPECT_THROW(KeyOf(*track, 2), NumericConverterException);
 }
 
+TEST(KeyframesTest, ListsThatAFrameWillLeaveOffAreReportedAtLoad) {
+  const Loaded<IAnimation> animation(Kinds::KEYFRAME_ANIMATION,
+                                     Parse<ZYNX::PBIKeyframeAnimation>(R"(
+      mesh { mesh_data_perframe { polygons { inner_loops { vertex_style_indices: 1 } } } })"));
+  EXPECT_THAT(animation.events(), ElementsAre("reader: File entry can not be read: object.zx"));
+}
+
 TEST(KeyframesTest, EveryCallFromEveryThreadGetsAFrameThatStays) {
   const auto track = ImportMeshes(SampleAnimation("mesh").mesh().SerializeAsString());
   constexpr std::size_t kThreads = 4, kCalls = 500;

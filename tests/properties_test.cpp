@@ -231,6 +231,14 @@ TEST(PropertiesTest, TheLastEntryOfAKeyCounts) {
   EXPECT_THAT(model.events(), IsEmpty());
 }
 
+TEST(PropertiesTest, ASecondPropertyOfAnIdIsDroppedAndReported) {
+  std::string second = RecordWith({Single(Int(2))});
+  second[second.find("key")] = 'K';
+  const Import model(FileWithProperties(RecordWith({Single(Int(1))}) + second));
+  EXPECT_THAT(Listing(model), ElementsAre("0 = : 1"));
+  EXPECT_THAT(model.events(), ElementsAre(kNotRead));
+}
+
 TEST(PropertiesTest, PropertiesWithoutAUniverseAreReportedOnce) {
   RawFile file;
   file.AddFixedRecord(kRecord, "");

@@ -72,7 +72,8 @@ void ZYNXImporterBaseImpl::LoadPropertyDatabase(const UTF8String& record_name,
 
   if (universe_) {
     for (auto& property : loaded.properties) {
-      universe_->PropertyDatabase()->AddProperty(property.release());
+      // Two keys can hold the same id, and then the database keeps the first.
+      if (!universe_->PropertyDatabase()->AddProperty(property.release())) loaded.complete = false;
     }
   } else if (!loaded.properties.empty()) {
     loaded.complete = false;

@@ -42,6 +42,7 @@ std::unique_ptr<ZYNXGMKBrep> ZYNXGMKBrep::Create(const ZYNXImporterContext& cont
       MakeObjectId(&context, TextOf(object.id())), WideTextOf(object.label()),
       restorer.BodyCount() > 0 ? restorer.BodyAt(0) : nullptr,
       ConvertPBProducerGeometryTypeToZYNProducerGeometryType(record.source_geometry_type()));
+  brep->body_lost_ = !record.gmk_body().empty() && restorer.BodyCount() == 0;
   brep->Load(&context, record);
   return brep;
 }
@@ -57,7 +58,7 @@ void ZYNXGMKBrep::Load(const ZYNXImporterContext* context, const ZYNX::PBIBrep& 
         ConvertPBSubObjectToPersistentIdsToZYNPersistentIdMap(record.sub_object_persistent_ids()));
   }
   const ZYNX::PBIObject& object = record.geometry().object();
-  if (object.has_keyframe_animation_channels()) {
+  if (object.keyframe_animation_channels().id_size() > 0) {
     SetKeyframeAnimationChannels(
         ConvertPBIdSetToZYNIdSet(context, object.keyframe_animation_channels()));
   }

@@ -19,7 +19,8 @@ class ZYNXGMKBrep : public DetachableGMKBrep {
   static std::unique_ptr<ZYNXGMKBrep> Create(const ZYNXImporterContext& context,
                                              const ZYNX::PBIBrep& record);
 
-  bool IsLoadedInPart() const { return false; }
+  // Whether the kernel refused the stored bytes.
+  bool IsLoadedInPart() const { return body_lost_; }
 
   IsValueSpecifiedEnum ExtensionData(const UTF8String& type_id,
                                      ExtensionDataContent& content) const override {
@@ -36,6 +37,7 @@ class ZYNXGMKBrep : public DetachableGMKBrep {
   void LoadGeometry(const ZYNXImporterContext* context, const ZYNX::PBIGeometry& record);
 
   ObjectMetadata metadata_;
+  bool body_lost_ = false;
 };
 
 }  // namespace ZYN

@@ -18,7 +18,8 @@ void ZYNXCurve::Load(const ZYNX::PBICurve& record) {
 
 void ZYNXGMKCurve::Load(const ZYNX::PBICurve& record) {
   if (record.has_geometry()) LoadGeometry(record.geometry());
-  RestoreGMKCurveFromBuffer(BytesOf(record.gmk_curves()));
+  const bool restored = RestoreGMKCurveFromBuffer(BytesOf(record.gmk_curves()));
+  if (!restored && !record.gmk_curves().empty()) MarkLoadedInPart();
   is_graphic_pmi_ = OptionalOf(record.has_is_graphic_pmi_ex(), record.is_graphic_pmi_ex());
 }
 

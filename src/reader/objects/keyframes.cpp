@@ -1,5 +1,7 @@
 #include "reader/objects/keyframes.h"
 
+#include <algorithm>
+
 #include <zynx/animation_importer.h>
 
 #include "container/enums/keyframes.h"
@@ -75,6 +77,12 @@ void ZYNXKeyframeAnimation::Load(ZYNX::PBIKeyframeAnimation& record) {
       OptionalOf(animation.has_interpolation_type(),
                  ConvertPBInterpolationTypeToZYNInterpolationType(animation.interpolation_type()));
   if (record.has_mesh()) {
+    // Frames are built later, when nobody can be told what they leave off.
+    for (const auto& frame : record.mesh().mesh_data_perframe()) {
+      if (!std::all_of(frame.polygons().begin(), frame.polygons().end(), HasSoundLists)) {
+        MarkLoadedInPart();
+      }
+    }
     track_ = std::make_unique<ZYNXKeyframePolygonMeshData>(std::move(*record.mutable_mesh()));
   } else if (record.has_transform()) {
     track_ = std::make_unique<ZYNXKeyframeTransformData>(std::move(*record.mutable_transform()));

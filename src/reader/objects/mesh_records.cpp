@@ -39,6 +39,7 @@ BulkReader MeshElements::Reader() {
 
 void MeshElements::AddPolygon(const ZYNX::PBIPolygon& record) {
   if (stopped_early_) return;
+  if (!HasSoundLists(record)) dropped_lists_ = true;
   try {
     shape_.polygons.push_back(builder_.Build(record));
   } catch (const NumericConverterException&) {

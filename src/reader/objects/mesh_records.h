@@ -24,7 +24,7 @@ class MeshElements {
 
   // Whether the polygons end before one that holds a number beyond 32 bits.
   bool StoppedEarly() const { return stopped_early_; }
-  bool DroppedLists() const { return builder_.DroppedLists(); }
+  bool DroppedLists() const { return dropped_lists_; }
 
  private:
   void AddPolygon(const ZYNX::PBIPolygon& record);
@@ -32,6 +32,7 @@ class MeshElements {
   MeshShape shape_;
   PolygonBuilder builder_;
   bool stopped_early_ = false;
+  bool dropped_lists_ = false;
   // These wait for the end of the record: a set's dimension can follow its vertices, and a polygon
   // its entry in the style map.
   std::vector<std::vector<MeshTextureVertex3D>> texture_vertices_;

@@ -1,5 +1,8 @@
 #include "reader/objects/polygons.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace ZYN {
 namespace {
 
@@ -11,6 +14,24 @@ std::uint32_t Narrow(const google::protobuf::RepeatedField<std::uint64_t>& field
   return NumericConverter::SizeToULong(list.size());
 }
 
+// A host reads one entry a corner from any list that it is lent.
+bool Suits(const google::protobuf::RepeatedField<std::uint64_t>& list, const auto& loop) {
+  return list.empty() || list.size() == loop.vertex_indices_size();
+}
+
+bool TexturesSuit(const auto& loop) {
+  const ZYNX::PBVertexTextures& textures = loop.vertex_textures();
+  const std::uint64_t count = textures.texture_count_per_vertex();
+  return std::cmp_equal(textures.vertex_texture_set_indices_size(), count) &&
+         std::cmp_equal(textures.vertex_texture_indices_size(), count * loop.vertex_indices_size());
+}
+
+template <typename Loop>
+bool ListsSuit(const Loop& loop) {
+  return Suits(loop.vertex_normal_indices(), loop) && Suits(loop.vertex_style_indices(), loop) &&
+         TexturesSuit(loop);
+}
+
 template <typename Set>
 std::unique_ptr<Set> MakeEmptySet(const IdSet& materials) {
   auto set = std::make_unique<Set>();
@@ -20,18 +41,17 @@ std::unique_ptr<Set> MakeEmptySet(const IdSet& materials) {
 
 }  // namespace
 
+bool HasSoundLists(const ZYNX::PBIPolygon& record) {
+  const auto& loops = record.inner_loops();
+  return ListsSuit(record) &&
+         std::all_of(loops.begin(), loops.end(), ListsSuit<ZYNX::PBIPolygonLoop>);
+}
+
 template <typename Record>
 void PolygonBuilder::ConvertPBPolygonIndicesToZYNIndices(const Record& record) {
   Narrow(record.vertex_indices(), vertices_);
   Narrow(record.vertex_normal_indices(), normals_);
   Narrow(record.vertex_style_indices(), styles_);
-}
-
-// A host reads one entry a corner from any list that it is lent.
-bool PolygonBuilder::IsUsable(const std::vector<std::uint32_t>& list) {
-  if (list.empty()) return false;
-  if (list.size() != vertices_.size()) dropped_lists_ = true;
-  return list.size() == vertices_.size();
 }
 
 template <typename Record, typename Editable>
@@ -40,20 +60,21 @@ Owned<Editable> PolygonBuilder::ConvertPBPolygonToZYNPolygon(const Record& recor
   ConvertPBPolygonIndicesToZYNIndices(record);
   const std::uint32_t corners = NumericConverter::SizeToULong(vertices_.size());
   Owned<Editable> loop(create(corners));
-  if (IsUsable(vertices_)) loop->SetVertexIndices(corners, vertices_.data());
-  if (IsUsable(normals_)) loop->SetVertexNormalIndices(corners, normals_.data());
-  if (IsUsable(styles_)) loop->SetVertexStyleIndices(corners, styles_.data());
+  if (corners > 0) {
+    loop->SetVertexIndices(corners, vertices_.data());
+    if (normals_.size() == corners) loop->SetVertexNormalIndices(corners, normals_.data());
+    if (styles_.size() == corners) loop->SetVertexStyleIndices(corners, styles_.data());
+  }
 
   const ZYNX::PBVertexTextures& textures = record.vertex_textures();
   const std::uint32_t count = NumericConverter::UInt64ToULong(textures.texture_count_per_vertex());
   const std::uint32_t set_count = Narrow(textures.vertex_texture_set_indices(), texture_sets_);
   const std::uint32_t index_count = Narrow(textures.vertex_texture_indices(), textures_);
-  if (set_count == count && index_count == std::uint64_t{count} * corners) {
-    loop->SetVertexTextureIndices(count, count, texture_sets_.data(), index_count,
+  if (TexturesSuit(record)) {
+    loop->SetVertexTextureIndices(count, set_count, texture_sets_.data(), index_count,
                                   textures_.data());
   } else {
     loop->SetVertexTextureIndices(0, 0, nullptr, 0, nullptr);
-    dropped_lists_ = true;
   }
   return loop;
 }

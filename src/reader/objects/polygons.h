@@ -23,14 +23,14 @@ struct PolygonReleaser {
 template <typename Loop>
 using Owned = std::unique_ptr<Loop, PolygonReleaser>;
 
+// False if the length of a list does not suit the corners. Such a list is left off the polygon.
+bool HasSoundLists(const ZYNX::PBIPolygon& record);
+
 // Keeps its buffers from one polygon to the next, so that a polygon costs one allocation.
 class PolygonBuilder {
  public:
   // Throws NumericConverterException for a number beyond 32 bits.
   Owned<IPolygon> Build(const ZYNX::PBIPolygon& record);
-
-  // Whether a list was left off because its length did not suit the corners.
-  bool DroppedLists() const { return dropped_lists_; }
 
  private:
   template <typename Record, typename Editable>
@@ -38,10 +38,8 @@ class PolygonBuilder {
                                                Editable* (*create)(std::uint32_t));
   template <typename Record>
   void ConvertPBPolygonIndicesToZYNIndices(const Record& record);
-  bool IsUsable(const std::vector<std::uint32_t>& list);
 
   std::vector<std::uint32_t> vertices_, normals_, styles_, texture_sets_, textures_;
-  bool dropped_lists_ = false;
 };
 
 template <typename Value>
