@@ -1,5 +1,5 @@
-// Conversions that the writer and the reader share, so that both map a value the same way. Those of
-// a single family's enumerations are in enums/.
+// Mappings that must agree in both directions, kept side by side. Those of a single family's
+// enumerations are in enums/.
 
 #pragma once
 

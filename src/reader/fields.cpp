@@ -12,6 +12,10 @@ Color ConvertPBColorToZYNColor(const ZYNX::PBColor& record) {
   return Color(record.red(), record.green(), record.blue(), record.alpha());
 }
 
+std::optional<Color> ColorOf(bool present, const ZYNX::PBColor& record) {
+  return OptionalOf(present, ConvertPBColorToZYNColor(record));
+}
+
 Position ConvertPBPointToZYNPosition(const ZYNX::PBPoint& record) {
   return Position(record.x(), record.y(), record.z());
 }

@@ -46,6 +46,7 @@ auto ListOf(const google::protobuf::RepeatedPtrField<Entry>& field, Convert conv
 std::optional<Time> TimeOf(const google::protobuf::Timestamp& record);
 
 Color ConvertPBColorToZYNColor(const ZYNX::PBColor& record);
+std::optional<Color> ColorOf(bool present, const ZYNX::PBColor& record);
 Position ConvertPBPointToZYNPosition(const ZYNX::PBPoint& record);
 Vector ConvertPBVectorToZYNVector(const ZYNX::PBVector& record);
 UnitVector ConvertPBUnitVectorToZYNVector(const ZYNX::PBUnitVector& record);
@@ -73,8 +74,7 @@ bool VisibleUnlessHidden(const Record& record) {
 }
 
 // The body of a getter of x, y and z.
-template <typename Kind>
-void Split(const Coordinates<Kind>& value, double& x, double& y, double& z) {
+void Split(const auto& value, double& x, double& y, double& z) {
   x = value.X();
   y = value.Y();
   z = value.Z();
@@ -83,15 +83,19 @@ void Split(const Coordinates<Kind>& value, double& x, double& y, double& z) {
 // The bodies of optional getters. None touches an out parameter unless it answers kSpecified.
 
 template <typename T>
-IsValueSpecifiedEnum AnswerIf(bool specified, const T& value, T& out) {
-  if (!specified) return kNotSpecified;
+IsValueSpecifiedEnum AnswerWith(const T& value, T& out) {
   out = value;
   return kSpecified;
 }
 
 template <typename T>
+IsValueSpecifiedEnum AnswerIf(bool specified, const T& value, T& out) {
+  return specified ? AnswerWith(value, out) : kNotSpecified;
+}
+
+template <typename T>
 IsValueSpecifiedEnum Answer(const std::optional<T>& value, T& out) {
-  return value ? AnswerIf(true, *value, out) : kNotSpecified;
+  return value ? AnswerWith(*value, out) : kNotSpecified;
 }
 
 template <typename T>
@@ -121,7 +125,7 @@ inline IsValueSpecifiedEnum AnswerUnlessNull(UnitTypeEnum unit, UnitTypeEnum& ou
 // Entry `index` of a list; not specified past the end.
 template <typename T>
 IsValueSpecifiedEnum AnswerAt(const std::vector<T>& list, std::uint64_t index, T& out) {
-  return index < list.size() ? AnswerIf(true, list[index], out) : kNotSpecified;
+  return index < list.size() ? AnswerWith(list[index], out) : kNotSpecified;
 }
 
 // The same for a list of pairs.

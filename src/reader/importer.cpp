@@ -20,9 +20,7 @@ class ZYNXFileQueryResult : public FileQueryResult {
     });
   }
 
-  IsValueSpecifiedEnum IsValidFile(bool& valid) const override {
-    return AnswerIf(true, valid_, valid);
-  }
+  IsValueSpecifiedEnum IsValidFile(bool& valid) const override { return AnswerWith(valid_, valid); }
   IsValueSpecifiedEnum ContainsAssembly(bool& contains) const override {
     return AnswerIf(valid_, contains_assembly_, contains);
   }

@@ -26,14 +26,17 @@ void FillConfigRecord(ZYNXExporterContext& context, const Interface& config, Rec
   }
 }
 
+constexpr auto FillPartConfigRecord = FillConfigRecord<IPartConfig, ZYNX::PBIPartConfig>;
+constexpr auto FillAssemblyConfigRecord =
+    FillConfigRecord<IAssemblyConfig, ZYNX::PBIAssemblyConfig>;
+
 }  // namespace
 
 void ZYNXExporterBaseImpl::Export(const IConfig& config) {
   if (const auto* part = dynamic_cast<const IPartConfig*>(&config)) {
-    ExportAs(Kinds::PART_CONFIG, *part, FillConfigRecord<IPartConfig, ZYNX::PBIPartConfig>);
+    ExportAs(Kinds::PART_CONFIG, *part, FillPartConfigRecord);
   } else if (const auto* assembly = dynamic_cast<const IAssemblyConfig*>(&config)) {
-    ExportAs(Kinds::ASSEMBLY_CONFIG, *assembly,
-             FillConfigRecord<IAssemblyConfig, ZYNX::PBIAssemblyConfig>);
+    ExportAs(Kinds::ASSEMBLY_CONFIG, *assembly, FillAssemblyConfigRecord);
   } else {
     // The format has no record for it.
     ObjectWritten(config.Id());

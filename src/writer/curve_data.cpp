@@ -32,9 +32,7 @@ void FillValue(const auto& data, auto getter, auto* wrapper, auto... index) {
 void FillTriple(const auto& data, auto getter, auto* wrapper, auto* triple, auto... index) {
   double x = 0.0, y = 0.0, z = 0.0;
   SetCode(wrapper, (data.*getter)(index..., x, y, z));
-  triple->set_x(x);
-  triple->set_y(y);
-  triple->set_z(z);
+  SetTriple(triple, x, y, z);
 }
 
 void FillPoint(const auto& data, auto getter, ZYNX::PBPointWithReturnType* wrapper, auto... index) {

@@ -79,15 +79,6 @@ class ZYNXExporterBaseImpl {
     ObjectWritten(object.Id());
   }
 
-  // The same, except that a change set does not list the object as updated.
-  template <typename Interface, typename Record>
-  void WriteAs(ObjectKind kind, const Interface& object,
-               void (*fill)(ZYNXExporterContext&, const Interface&, Record*)) {
-    Record record;
-    fill(context_, object, &record);
-    WriteObject(Serialize(record), object, kind);
-  }
-
   // The same for a record with long fields, which `fill` hands to the writer instead.
   template <typename Interface, typename Record>
   void ExportAs(ObjectKind kind, const Interface& object,
@@ -97,6 +88,15 @@ class ZYNXExporterBaseImpl {
     fill(context_, object, &record, bulk);
     WriteObject(std::move(bulk).Finish(record), object, kind);
     ObjectWritten(object.Id());
+  }
+
+  // Like ExportAs, except that a change set does not list the object as updated.
+  template <typename Interface, typename Record>
+  void WriteAs(ObjectKind kind, const Interface& object,
+               void (*fill)(ZYNXExporterContext&, const Interface&, Record*)) {
+    Record record;
+    fill(context_, object, &record);
+    WriteObject(Serialize(record), object, kind);
   }
 
   // Both take what Serialize returns, and report a record that did not serialise. An object also

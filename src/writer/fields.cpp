@@ -12,16 +12,10 @@ void ConvertIdSetSetToPBIdSetSet(const IdSetSet& sets, ZYNX::PBIdSetSet* record)
   }
 }
 
-void SetPBPoint(ZYNX::PBPoint* record, double x, double y, double z) {
-  record->set_x(x);
-  record->set_y(y);
-  record->set_z(z);
-}
+void SetPBPoint(ZYNX::PBPoint* record, double x, double y, double z) { SetTriple(record, x, y, z); }
 
 void SetPBVector(ZYNX::PBVector* record, double x, double y, double z) {
-  record->set_x(x);
-  record->set_y(y);
-  record->set_z(z);
+  SetTriple(record, x, y, z);
 }
 
 void ConvertPositionToPBPoint(const Position& position, ZYNX::PBPoint* record) {

@@ -69,6 +69,13 @@ void ConvertChildrenToPBIdSet(const Parent& parent, ZYNX::PBIdSet* record) {
 void ConvertIdSetToPBIdSet(const IdSet& ids, ZYNX::PBIdSet* record);
 void ConvertIdSetSetToPBIdSetSet(const IdSetSet& sets, ZYNX::PBIdSetSet* record);
 
+// For any message with the fields x, y and z.
+void SetTriple(auto* record, double x, double y, double z) {
+  record->set_x(x);
+  record->set_y(y);
+  record->set_z(z);
+}
+
 void SetPBPoint(ZYNX::PBPoint* record, double x, double y, double z);
 void SetPBVector(ZYNX::PBVector* record, double x, double y, double z);
 void ConvertPositionToPBPoint(const Position& position, ZYNX::PBPoint* record);

@@ -14,9 +14,7 @@ namespace {
 void FillTriple(const auto& object, auto getter, auto* record) {
   double x = 0.0, y = 0.0, z = 0.0;
   (object.*getter)(x, y, z);
-  record->set_x(x);
-  record->set_y(y);
-  record->set_z(z);
+  SetTriple(record, x, y, z);
 }
 
 void FillPointRecord(ZYNXExporterContext& context, const IPoint& point, ZYNX::PBIPoint* record) {

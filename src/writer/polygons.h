@@ -41,9 +41,7 @@ void FillTextureVertexSet(const ITextureVertexSet& set, ZYNX::PBITextureVertexSe
 
 template <typename Element>
 void AddCoordinates(int field, const auto& value, Element& element, BulkWriter& bulk) {
-  element.set_x(value.X());
-  element.set_y(value.Y());
-  element.set_z(value.Z());
+  SetTriple(&element, value.X(), value.Y(), value.Z());
   bulk.Add(field, element);
 }
 

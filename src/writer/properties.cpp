@@ -71,6 +71,7 @@ class PropertyDatabaseWriter {
 
  private:
   void AddProperty(const IProperty& property);
+  void InsertProperty(ZYNX::PBIProperty record);
 
   // Nothing for a class that the format does not know.
   std::optional<ZYNX::PBIProperty> ConvertProperty(const IProperty& property, int depth);
@@ -122,11 +123,13 @@ std::optional<std::string> PropertyDatabaseWriter::WriteRecord(const PropertyDat
 }
 
 void PropertyDatabaseWriter::AddProperty(const IProperty& property) {
-  std::optional<ZYNX::PBIProperty> record = ConvertProperty(property, 0);
-  if (!record) return;
+  if (auto record = ConvertProperty(property, 0)) InsertProperty(std::move(*record));
+}
+
+void PropertyDatabaseWriter::InsertProperty(ZYNX::PBIProperty record) {
   ZYNX::PBPropertyDatabase piece;
-  ZYNX::PBIProperty& entry = (*piece.mutable_properties())[record->property_id()];
-  entry = std::move(*record);
+  ZYNX::PBIProperty& entry = (*piece.mutable_properties())[record.property_id()];
+  entry = std::move(record);
   Append(piece, bytes_);
 }
 

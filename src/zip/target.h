@@ -7,8 +7,8 @@
 
 namespace ZYN::zip {
 
-// The place an archive goes to. Whatever happens, it ends up with the whole archive or with what
-// was there before.
+// The place an archive goes to. Unless it must be written in place, it ends up with the whole
+// archive or with what was there before.
 class Target {
  public:
   // Creates an empty file if the path is free. Null when that fails, or when the path names a

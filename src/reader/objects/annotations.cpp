@@ -7,9 +7,8 @@ namespace ZYN {
 
 void ZYNXTextFragment::Load(const ZYNX::PBITextFragment& record) {
   content_ = WideTextOf(record.text_content());
-  color_ = OptionalOf(record.has_text_color(), ConvertPBColorToZYNColor(record.text_color()));
-  background_ = OptionalOf(record.has_background_color(),
-                           ConvertPBColorToZYNColor(record.background_color()));
+  color_ = ColorOf(record.has_text_color(), record.text_color());
+  background_ = ColorOf(record.has_background_color(), record.background_color());
   font_ = OptionalOf(record.has_font_name(), WideTextOf(record.font_name()));
   bold_ = OptionalOf(record.has_is_bold(), record.is_bold());
   italic_ = OptionalOf(record.has_is_italic(), record.is_italic());

@@ -68,7 +68,7 @@ void ZYNXGMKBrep::Load(const ZYNXImporterContext* context, const ZYNX::PBIBrep& 
 void ZYNXGMKBrep::LoadGeometry(const ZYNXImporterContext* context,
                                const ZYNX::PBIGeometry& record) {
   if (record.has_object()) {
-    metadata_.Load(context, record.object());
+    metadata_.Load(*context, record.object());
     SetVersionPersistentId(TextOf(record.object().version_persistent_id()));
   }
   if (record.has_visible()) SetVisible(record.visible().is_visible());

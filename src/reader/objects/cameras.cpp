@@ -39,13 +39,11 @@ void ZYNXCamera<T>::Load(const ZYNX::PBICamera& record) {
 }
 
 template class ZYNXCamera<ICamera>;
+template class ZYNXCamera<ISectionCamera>;
 
 void ZYNXSectionCamera::Load(const ZYNX::PBISectionCamera& record) {
   ZYNXCamera::Load(record.camera());
-  planes_.reserve(record.sectioning_planes_size());
-  for (const ZYNX::PBPlane& plane : record.sectioning_planes()) {
-    planes_.push_back(ConvertPBPlaneToZYNPlane(plane));
-  }
+  planes_ = ListOf(record.sectioning_planes(), ConvertPBPlaneToZYNPlane);
   operations_ = TextOf(record.sectioning_operations());
 }
 

@@ -21,7 +21,7 @@ class ZYNXCamera : public ZYNXObject<T> {
   ICamera::CameraTypeEnum Type() const override { return type_; }
   // Unlike geometry, a camera answers with the null unit too.
   IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override {
-    return AnswerIf(true, length_unit_, unit);
+    return AnswerWith(length_unit_, unit);
   }
   Position CameraPosition() const override { return position_; }
   UnitVector CameraVector() const override { return view_vector_; }
@@ -93,6 +93,9 @@ class ZYNXCamera : public ZYNXObject<T> {
   std::optional<double> exposure_;
   std::optional<ICamera::StereoRoleEnum> stereo_role_;
 };
+
+extern template class ZYNXCamera<ICamera>;
+extern template class ZYNXCamera<ISectionCamera>;
 
 class ZYNXSectionCamera : public ZYNXCamera<ISectionCamera> {
  public:

@@ -16,9 +16,9 @@ struct ZYNXAttributeSets {
 ZYNXAttributeSets ConvertPBIAttributeSetsToZYNAttributeSets(const ZYNXImporterContext* context,
                                                             const ZYNX::PBIAttributeSets& record);
 
-// The layer of files and components that answers IAttributeSets.
-template <typename T>
-class ZYNXAttributeSetOwner : public ZYNXObject<T> {
+// The getters of IAttributeSets, for files and components.
+template <typename Base>
+class WithAttributeSets : public Base {
  public:
   IdSet StyleSet() const override { return sets_.style; }
   IdSet TextureSet() const override { return sets_.texture; }
@@ -42,7 +42,7 @@ class ZYNXAttributeSetOwner : public ZYNXObject<T> {
 
 // The layer under parts and assemblies.
 template <typename T>
-class ZYNXComponent : public ZYNXAttributeSetOwner<T> {
+class ZYNXComponent : public WithUnits<WithAttributeSets<ZYNXObject<T>>> {
  public:
   const ZYN::FileProperties* FileProperties() const override { return file_properties_.get(); }
   IdSet Styles() const override { return styles_; }
@@ -52,21 +52,11 @@ class ZYNXComponent : public ZYNXAttributeSetOwner<T> {
     return AnswerUnlessEmpty(default_config_id_, id);
   }
 
-  IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override {
-    return AnswerUnlessNull(units_.length, unit);
-  }
-  IsValueSpecifiedEnum DisplayAngleUnit(UnitTypeEnum& unit) const override {
-    return AnswerUnlessNull(units_.display_angle, unit);
-  }
-  IsValueSpecifiedEnum DisplayLengthUnit(UnitTypeEnum& unit) const override {
-    return AnswerUnlessNull(units_.display_length, unit);
-  }
-
  protected:
   void LoadComponent(const ZYNX::PBIComponent& record) {
     if (record.has_object()) this->LoadObject(record.object());
     this->LoadAttributeSets(record.attribute_sets());
-    units_ = ConvertPBIUnitToZYNUnits(record.unit());
+    this->LoadUnits(record.unit());
     styles_ = this->PrefixedIds(record.styles());
     config_set_ = this->PrefixedIds(record.config_set());
     default_config_id_ = TextOf(record.default_config_id());
@@ -75,7 +65,6 @@ class ZYNXComponent : public ZYNXAttributeSetOwner<T> {
   }
 
  private:
-  Units units_;
   IdSet styles_;
   IdSet config_set_;
   UTF8String default_config_id_;

@@ -23,7 +23,7 @@ class ZYNXConfig : public ZYNXObject<T> {
   }
   // The record cannot tell an unknown usage from none.
   IsValueSpecifiedEnum Usage(IConfig::UsageTypeEnum& usage) const override {
-    return AnswerIf(true, usage_, usage);
+    return AnswerWith(usage_, usage);
   }
   std::uint64_t ChildCount() const override { return member_ids_.size(); }
 

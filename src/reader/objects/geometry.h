@@ -7,7 +7,7 @@ namespace ZYN {
 
 // The layer under every geometric class except bodies.
 template <typename T>
-class ZYNXGeometry : public ZYNXObject<T> {
+class ZYNXGeometry : public WithUnits<ZYNXObject<T>> {
  public:
   double AngularTolerance() const override { return angular_tolerance_; }
   double LinearTolerance() const override { return linear_tolerance_; }
@@ -17,21 +17,12 @@ class ZYNXGeometry : public ZYNXObject<T> {
   IdSet NetStyles() const override { return net_styles_; }
 
   const Matrix3d* Transform() const override { return &transform_; }
-  IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override {
-    return AnswerUnlessNull(units_.length, unit);
-  }
-  IsValueSpecifiedEnum DisplayAngleUnit(UnitTypeEnum& unit) const override {
-    return AnswerUnlessNull(units_.display_angle, unit);
-  }
-  IsValueSpecifiedEnum DisplayLengthUnit(UnitTypeEnum& unit) const override {
-    return AnswerUnlessNull(units_.display_length, unit);
-  }
   bool IsVisible() const override { return visible_; }
 
  protected:
   void LoadGeometry(const ZYNX::PBIGeometry& record) {
     if (record.has_object()) this->LoadObject(record.object());
-    units_ = ConvertPBIUnitToZYNUnits(record.unit());
+    this->LoadUnits(record.unit());
     transform_ = MatrixOf(record.transform());
     angular_tolerance_ = record.angular_tolerance();
     linear_tolerance_ = record.linear_tolerance();
@@ -51,7 +42,6 @@ class ZYNXGeometry : public ZYNXObject<T> {
   double parameter_tolerance_ = 0.0;
   bool visible_ = true;
   bool net_visible_ = true;
-  Units units_;
 };
 
 }  // namespace ZYN

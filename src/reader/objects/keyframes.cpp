@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <zynx/animation_importer.h>
-
 #include "container/enums/keyframes.h"
 #include "reader/objects/polygons.h"
 
@@ -29,24 +27,13 @@ class ZYNXKeyframePolygonMeshDataPerFrame : public WithMeshShape<IKeyframePolygo
       shape_.style_of_polygon[polygon] = NumericConverter::UInt64ToULong(style);
     }
     shape_.polygon_styles = ConvertPBIdSetSetToZYNIdSetSet(kAsStored, record.polygon_styles());
-    shape_.LoadType(record);
+    shape_.LoadTypeAndOrientation(record);
   }
 
   IsValueSpecifiedEnum PolygonStyleAt(std::uint32_t polygon, std::uint32_t& style) const override {
     return polygon < PolygonCount() ? AnswerStyleAt(polygon, style) : kNotSpecified;
   }
 };
-
-// Empty, not half-filled, if the blob does not parse.
-template <typename Record>
-Record TrackOf(const Blob& blob) {
-  Record record;
-  if (!std::in_range<int>(blob.Size()) ||
-      !record.ParseFromArray(blob.Buffer(), static_cast<int>(blob.Size()))) {
-    return Record();
-  }
-  return record;
-}
 
 }  // namespace
 
@@ -87,16 +74,6 @@ void ZYNXKeyframeAnimation::Load(ZYNX::PBIKeyframeAnimation& record) {
   } else if (record.has_transform()) {
     track_ = std::make_unique<ZYNXKeyframeTransformData>(std::move(*record.mutable_transform()));
   }
-}
-
-IKeyframePolygonMeshData* ZYNXAnimationImporter::ConvertPBKeyframeMeshDataToZYNKeyframeMeshData(
-    const Blob& blob) {
-  return new ZYNXKeyframePolygonMeshData(TrackOf<ZYNX::PBIKeyframeMeshData>(blob));
-}
-
-IKeyframeTransformData*
-ZYNXAnimationImporter::ConvertPBKeyframeTransformDataToZYNKeyframeTransformData(const Blob& blob) {
-  return new ZYNXKeyframeTransformData(TrackOf<ZYNX::PBIKeyframeTransformData>(blob));
 }
 
 }  // namespace ZYN

@@ -76,7 +76,7 @@ void ZYNXLight::Load(const ZYNX::PBILight& record) {
   color_temperature_enabled_ = record.is_color_temperature_enabled();
   color_temperature_ = OptionalOf(record.has_color_temperature(), record.color_temperature());
   shadow_enabled_ = OptionalOf(record.has_is_shadow_enabled(), record.is_shadow_enabled());
-  if (record.has_shadow_color()) shadow_color_ = ConvertPBColorToZYNColor(record.shadow_color());
+  shadow_color_ = ColorOf(record.has_shadow_color(), record.shadow_color());
   LoadShapeData(record);
 }
 

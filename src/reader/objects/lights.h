@@ -32,7 +32,7 @@ class ZYNXRectLightData : public IRectLightData {
   void Corners(Position& top_left, Position& bottom_left, Position& top_right,
                Position& bottom_right) const override;
   IsValueSpecifiedEnum Direction(UnitVector& direction) const override {
-    return AnswerIf(true, direction_, direction);
+    return AnswerWith(direction_, direction);
   }
   IsValueSpecifiedEnum TextureFile(UTF16String& path) const override {
     return Answer(texture_file_, path);
@@ -58,7 +58,7 @@ class ZYNXDomeLightData : public IDomeLightData {
     return texture_file_ ? format_ : TextureFormatEnum::kNone;
   }
   IsValueSpecifiedEnum GuideRadius(double& radius) const override {
-    return AnswerIf(true, guide_radius_, radius);
+    return AnswerWith(guide_radius_, radius);
   }
 
  private:
@@ -73,7 +73,7 @@ class ZYNXDiskLightData : public IDiskLightData {
 
   double Radius() const override { return radius_; }
   IsValueSpecifiedEnum Direction(UnitVector& direction) const override {
-    return AnswerIf(true, direction_, direction);
+    return AnswerWith(direction_, direction);
   }
 
  private:
@@ -86,9 +86,9 @@ class ZYNXDirectionalLightData : public IDirectionalLightData {
   void Load(const ZYNX::PBIDirectonalLightData& record);
 
   IsValueSpecifiedEnum Direction(UnitVector& direction) const override {
-    return AnswerIf(true, direction_, direction);
+    return AnswerWith(direction_, direction);
   }
-  IsValueSpecifiedEnum Angle(double& angle) const override { return AnswerIf(true, angle_, angle); }
+  IsValueSpecifiedEnum Angle(double& angle) const override { return AnswerWith(angle_, angle); }
 
  private:
   UnitVector direction_;
@@ -105,7 +105,7 @@ class ZYNXLight : public ZYNXObject<ILight> {
   }
   // Specified even when it is null.
   IsValueSpecifiedEnum LightShapeData(const ILightShapeData*& shape) const override {
-    return AnswerIf(true, shape_.get(), shape);
+    return AnswerWith(shape_.get(), shape);
   }
   Color LightColor() const override { return color_; }
   bool IsColorTemperatureEnabled() const override { return color_temperature_enabled_; }
@@ -122,10 +122,10 @@ class ZYNXLight : public ZYNXObject<ILight> {
   bool IsVisible() const override { return visible_; }
   // A light answers with the null unit too, and keeps no display angle unit.
   IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override {
-    return AnswerIf(true, units_.length, unit);
+    return AnswerWith(units_.length, unit);
   }
   IsValueSpecifiedEnum DisplayLengthUnit(UnitTypeEnum& unit) const override {
-    return AnswerIf(true, units_.display_length, unit);
+    return AnswerWith(units_.display_length, unit);
   }
   const Matrix3d* Transform() const override { return &transform_; }
 

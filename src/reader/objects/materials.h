@@ -38,17 +38,17 @@ class ZYNXMaterialLayerData : public ZYNXMaterialData<IMaterialLayerData> {
   explicit ZYNXMaterialLayerData(const ZYNX::PBIMaterialLayerData& record);
 
   IsValueSpecifiedEnum Material(UTF8String& id) const override {
-    return AnswerIf(true, material_id_, id);
+    return AnswerWith(material_id_, id);
   }
   double LayerThickness() const override { return thickness_; }
   IsValueSpecifiedEnum OffsetDir(UnitVector& direction) const override {
     return AnswerIf(!offset_direction_.IsNullUnitvec(), offset_direction_, direction);
   }
   IsValueSpecifiedEnum StartOffset(double& offset) const override {
-    return AnswerIf(true, start_offset_, offset);
+    return AnswerWith(start_offset_, offset);
   }
   IsValueSpecifiedEnum EndOffset(double& offset) const override {
-    return AnswerIf(true, end_offset_, offset);
+    return AnswerWith(end_offset_, offset);
   }
   UnitTypeEnum LayerThicknessLengthUnit() const override { return unit_; }
   IsValueSpecifiedEnum IsVentilated(bool& ventilated) const override {
@@ -97,7 +97,7 @@ class ZYNXMaterialProfileData : public ZYNXMaterialData<IMaterialProfileData> {
   explicit ZYNXMaterialProfileData(const ZYNX::PBIMaterialProfileData& record);
 
   IsValueSpecifiedEnum Material(UTF8String& id) const override {
-    return AnswerIf(true, material_id_, id);
+    return AnswerWith(material_id_, id);
   }
   UnitTypeEnum ProfileLengthUnit() const override { return unit_; }
   IsValueSpecifiedEnum Priority(std::uint64_t& priority) const override {
@@ -107,10 +107,10 @@ class ZYNXMaterialProfileData : public ZYNXMaterialData<IMaterialProfileData> {
     return Answer(category_, category);
   }
   IsValueSpecifiedEnum StartOffset(double& offset) const override {
-    return AnswerIf(true, start_offset_, offset);
+    return AnswerWith(start_offset_, offset);
   }
   IsValueSpecifiedEnum EndOffset(double& offset) const override {
-    return AnswerIf(true, end_offset_, offset);
+    return AnswerWith(end_offset_, offset);
   }
 
  private:
@@ -148,7 +148,7 @@ class ZYNXMaterialLayerSetData
   explicit ZYNXMaterialLayerSetData(const ZYNX::PBIMaterialLayerSetData& record);
 
   IsValueSpecifiedEnum TotalThickness(double& thickness) const override {
-    return AnswerIf(true, thickness_, thickness);
+    return AnswerWith(thickness_, thickness);
   }
   UnitTypeEnum LayerTotalThicknessLengthUnit() const override { return unit_; }
 
@@ -186,7 +186,7 @@ class ZYNXMaterial : public ZYNXObject<IMaterial> {
   }
   // Specified even when it is null.
   IsValueSpecifiedEnum MaterialData(const IMaterialData*& data) const override {
-    return AnswerIf(true, data_.get(), data);
+    return AnswerWith(data_.get(), data);
   }
   IdSet Styles() const override { return styles_; }
 

@@ -73,7 +73,7 @@ void ZYNXPolygonMesh<T>::LoadPolygonMesh(const ZYNX::PBIPolygonMesh& record,
 
 template <typename T>
 void ZYNXPolygonMesh<T>::LoadDetails(const ZYNX::PBIPolygonMesh& record) {
-  this->shape_.LoadType(record);
+  this->shape_.LoadTypeAndOrientation(record);
   lod_id_ = OptionalOf(record.has_lod_id(), TextOf(record.lod_id()));
   faces_.reserve(record.face_segment_infos_size());
   for (const auto& face : record.face_segment_infos()) faces_.push_back(FaceSegmentOf(face));

@@ -47,14 +47,14 @@ std::unique_ptr<IDomainData> DomainDataOf(const ZYNXImporterContext& context,
 
 }  // namespace
 
-void ObjectMetadata::Load(const ZYNXImporterContext* context, const ZYNX::PBIObject& record) {
-  extension_data = ConvertPBExtensionDataToZYNExtensionData(context, record);
+void ObjectMetadata::Load(const ZYNXImporterContext& context, const ZYNX::PBIObject& record) {
+  extension_data = ConvertPBExtensionDataToZYNExtensionData(&context, record);
   change_key = OptionalOf(record.has_change_key(), TextOf(record.change_key()));
   property_ids = StoredIds(record.property_ids());
   if (record.has_aec_object_data()) {
-    domain_data = DomainDataOf<ZYNXAECObjectData>(*context, record.aec_object_data());
+    domain_data = DomainDataOf<ZYNXAECObjectData>(context, record.aec_object_data());
   } else if (record.has_aec_type_object_data()) {
-    domain_data = DomainDataOf<ZYNXAECTypeObjectData>(*context, record.aec_type_object_data());
+    domain_data = DomainDataOf<ZYNXAECTypeObjectData>(context, record.aec_type_object_data());
   }
 }
 

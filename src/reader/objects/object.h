@@ -1,6 +1,6 @@
-// The bottom layer of the reader's classes. Each layer is a template over the framework interface
-// that the final class implements, loads its own sub-message and hands the next one down. An object
-// is loaded once and never changes afterwards.
+// What every loaded object is built on. Records nest their shared parts, and the classes stack the
+// same way: a layer takes the final interface as `T`, loads one sub-message and answers the getters
+// that go with it. An object is loaded once and never changes afterwards.
 
 #pragma once
 
@@ -22,7 +22,7 @@ namespace ZYN {
 // The share of the object part that the kernel bridge's classes have no place for, and that bodies
 // therefore keep the same way as all other objects.
 struct ObjectMetadata {
-  void Load(const ZYNXImporterContext* context, const ZYNX::PBIObject& record);
+  void Load(const ZYNXImporterContext& context, const ZYNX::PBIObject& record);
   IsValueSpecifiedEnum ExtensionData(const UTF8String& type_id,
                                      ExtensionDataContent& content) const;
 
@@ -66,7 +66,7 @@ class ZYNXObject : public T {
     id_ = MakeObjectId(context_, TextOf(record.id()));
     label_ = WideTextOf(record.label());
     version_persistent_id_ = TextOf(record.version_persistent_id());
-    metadata_.Load(context_, record);
+    metadata_.Load(*context_, record);
     channels_ = PrefixedIds(record.keyframe_animation_channels());
   }
 
@@ -85,6 +85,27 @@ class ZYNXObject : public T {
   ObjectMetadata metadata_;
   IdSet channels_;
   bool loaded_in_part_ = false;
+};
+
+// The getters of IUnit, for the objects to which the null unit means "not specified".
+template <typename Base>
+class WithUnits : public Base {
+ public:
+  IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override {
+    return AnswerUnlessNull(units_.length, unit);
+  }
+  IsValueSpecifiedEnum DisplayAngleUnit(UnitTypeEnum& unit) const override {
+    return AnswerUnlessNull(units_.display_angle, unit);
+  }
+  IsValueSpecifiedEnum DisplayLengthUnit(UnitTypeEnum& unit) const override {
+    return AnswerUnlessNull(units_.display_length, unit);
+  }
+
+ protected:
+  void LoadUnits(const ZYNX::PBIUnit& record) { units_ = ConvertPBIUnitToZYNUnits(record); }
+
+ private:
+  Units units_;
 };
 
 }  // namespace ZYN

@@ -60,8 +60,8 @@ struct MeshShape {
   // Past the end of any list of styles.
   static constexpr std::uint32_t kNoStyle = std::numeric_limits<std::uint32_t>::max();
 
-  // With the orientation. Both records name these fields alike.
-  void LoadType(const auto& record) {
+  // Both records name these fields alike.
+  void LoadTypeAndOrientation(const auto& record) {
     type = ConvertPBPolygonMeshTypeToZYNPolygonMeshType(record.mesh_type());
     orientation = ConvertPBOrientationToZYNOrientation(record.mesh_orientation_type());
   }

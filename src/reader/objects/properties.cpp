@@ -179,32 +179,39 @@ std::unique_ptr<IValue> PropertyReader::ConvertPBValueToZYNValue(ZYNX::PBValue& 
   return nullptr;
 }
 
+// Three lists in parallel, with a place for each entry of the record's map.
+struct Entries {
+  std::vector<std::string> keys;
+  std::vector<std::unique_ptr<IProperty>> properties;
+  std::vector<bool> damaged;
+};
+
+void ConvertPBPropertyDatabaseToZYNProperties(ZYNX::PBPropertyDatabase& database,
+                                              Entries& entries) {
+  for (auto& [key, record] : *database.mutable_properties()) {
+    PropertyReader reader;
+    entries.keys.push_back(key);
+    entries.properties.push_back(reader.ConvertPBIPropertyToZYNProperty(record, 0));
+    entries.damaged.push_back(!reader.complete());
+  }
+}
+
 }  // namespace
 
 bool LoadedProperties::ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStream* stream) {
-  std::vector<std::string> keys;
-  std::vector<bool> damaged;
+  Entries entries;
   ZYNX::PBPropertyDatabase piece;
   BulkReader bulk;
-  bulk.OnPiece(ZYNX::PBPropertyDatabase::kPropertiesFieldNumber, piece, [&] {
-    for (auto& [key, record] : *piece.mutable_properties()) {
-      PropertyReader reader;
-      keys.push_back(key);
-      properties.push_back(reader.ConvertPBIPropertyToZYNProperty(record, 0));
-      damaged.push_back(!reader.complete());
-    }
-  });
+  bulk.OnPiece(ZYNX::PBPropertyDatabase::kPropertiesFieldNumber, piece,
+               [&] { ConvertPBPropertyDatabaseToZYNProperties(piece, entries); });
   if (ZYNX::PBPropertyDatabase rest; !bulk.Parse(stream, rest)) return false;
 
-  const std::vector<bool> replaced = FindReplaced(std::move(keys));
+  const std::vector<bool> replaced = FindReplaced(std::move(entries.keys));
   for (std::size_t i = 0; i < replaced.size(); ++i) {
-    if (replaced[i]) {
-      properties[i] = nullptr;
-    } else if (damaged[i]) {
-      complete = false;
-    }
+    if (replaced[i]) continue;
+    if (entries.damaged[i]) complete = false;
+    if (entries.properties[i]) properties.push_back(std::move(entries.properties[i]));
   }
-  std::erase(properties, nullptr);
   return true;
 }
 

@@ -25,13 +25,13 @@ void ZYNXAssembly::Load(const ZYNX::PBIAssembly& record) {
   LoadComponent(record.component());
   children_ = ChildIdsOf(context(), record.children(), MakeAssemblyChildId);
   for (const auto& entry : record.overriding_visibilities()) {
-    visibilities_.emplace_back(StoredIds(entry.path()), entry.visible());
+    overriding_visibilities_.emplace_back(StoredIds(entry.path()), entry.visible());
   }
   for (const auto& entry : record.overriding_styles()) {
-    styles_.emplace_back(StoredIds(entry.path()), StoredIds(entry.style()));
+    overriding_styles_.emplace_back(StoredIds(entry.path()), StoredIds(entry.style()));
   }
   for (const auto& entry : record.overriding_transformations()) {
-    transforms_.emplace_back(StoredIds(entry.path()), MatrixOf(entry.transform()));
+    overriding_transforms_.emplace_back(StoredIds(entry.path()), MatrixOf(entry.transform()));
   }
 }
 
@@ -40,7 +40,7 @@ void ZYNXInstance::Load(const ZYNX::PBIInstance& record) {
   child_id_ = MakeObjectId(context(), TextOf(record.child()));
   child_config_id_ = OptionalOf(record.has_child_config_id(), TextOf(record.child_config_id()));
   transform_ = MatrixOf(record.transform());
-  units_ = ConvertPBIUnitToZYNUnits(record.unit());
+  LoadUnits(record.unit());
   visible_ = VisibleUnlessHidden(record);
   net_visible_ = record.net_visible();
   styles_ = PrefixedIds(record.styles());

@@ -21,7 +21,7 @@
 
 namespace ZYN {
 
-class ZYNXFile : public ZYNXAttributeSetOwner<IFile> {
+class ZYNXFile : public WithAttributeSets<ZYNXObject<IFile>> {
  public:
   void Load(const ZYNX::PBIFile& record);
 
@@ -42,7 +42,7 @@ class ZYNXFile : public ZYNXAttributeSetOwner<IFile> {
   }
   // Unlike other objects, a file answers with the null unit too.
   IsValueSpecifiedEnum DisplayLengthUnit(UnitTypeEnum& unit) const override {
-    return AnswerIf(true, display_length_unit_, unit);
+    return AnswerWith(display_length_unit_, unit);
   }
 
  private:
@@ -76,29 +76,33 @@ class ZYNXAssembly : public ZYNXComponent<IAssembly> {
   AssemblyChildId ChildId(std::uint64_t index) const override {
     return At(children_, index, "Invalid ZYNXAssembly children index.");
   }
-  std::uint64_t NumberOfOverridingVisibilities() const override { return visibilities_.size(); }
+  std::uint64_t NumberOfOverridingVisibilities() const override {
+    return overriding_visibilities_.size();
+  }
   void OverridingVisibility(std::uint64_t index, IdSet& path, bool& visible) const override {
-    std::tie(path, visible) = At(visibilities_, index);
+    std::tie(path, visible) = At(overriding_visibilities_, index);
   }
-  std::uint64_t NumberOfOverridingStyles() const override { return styles_.size(); }
+  std::uint64_t NumberOfOverridingStyles() const override { return overriding_styles_.size(); }
   void OverridingStyles(std::uint64_t index, IdSet& path, IdSet& styles) const override {
-    std::tie(path, styles) = At(styles_, index);
+    std::tie(path, styles) = At(overriding_styles_, index);
   }
-  std::uint64_t NumberOfOverridingTransformation() const override { return transforms_.size(); }
+  std::uint64_t NumberOfOverridingTransformation() const override {
+    return overriding_transforms_.size();
+  }
   void OverridingTransformation(std::uint64_t index, IdSet& path,
                                 Matrix3d& transform) const override {
-    std::tie(path, transform) = At(transforms_, index);
+    std::tie(path, transform) = At(overriding_transforms_, index);
   }
 
  private:
   std::vector<AssemblyChildId> children_;
   // The overrides, each with its occurrence path.
-  std::vector<std::pair<IdSet, bool>> visibilities_;
-  std::vector<std::pair<IdSet, IdSet>> styles_;
-  std::vector<std::pair<IdSet, Matrix3d>> transforms_;
+  std::vector<std::pair<IdSet, bool>> overriding_visibilities_;
+  std::vector<std::pair<IdSet, IdSet>> overriding_styles_;
+  std::vector<std::pair<IdSet, Matrix3d>> overriding_transforms_;
 };
 
-class ZYNXInstance : public ZYNXObject<IInstance> {
+class ZYNXInstance : public WithUnits<ZYNXObject<IInstance>> {
  public:
   void Load(const ZYNX::PBIInstance& record);
 
@@ -110,16 +114,6 @@ class ZYNXInstance : public ZYNXObject<IInstance> {
   bool IsNetVisible() const override { return net_visible_; }
   IdSet Styles() const override { return styles_; }
   IdSet NetStyles() const override { return net_styles_; }
-
-  IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override {
-    return AnswerUnlessNull(units_.length, unit);
-  }
-  IsValueSpecifiedEnum DisplayAngleUnit(UnitTypeEnum& unit) const override {
-    return AnswerUnlessNull(units_.display_angle, unit);
-  }
-  IsValueSpecifiedEnum DisplayLengthUnit(UnitTypeEnum& unit) const override {
-    return AnswerUnlessNull(units_.display_length, unit);
-  }
   bool IsVisible() const override { return visible_; }
 
  private:
@@ -130,7 +124,6 @@ class ZYNXInstance : public ZYNXObject<IInstance> {
   bool net_visible_ = false;
   IdSet styles_;
   IdSet net_styles_;
-  Units units_;
 };
 
 class ZYNXAssemblyFeatureOverride : public ZYNXObject<IAssemblyFeatureOverride> {

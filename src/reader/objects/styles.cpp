@@ -6,10 +6,6 @@
 namespace ZYN {
 namespace {
 
-std::optional<Color> ColorOf(bool present, const ZYNX::PBColor& record) {
-  return OptionalOf(present, ConvertPBColorToZYNColor(record));
-}
-
 std::unique_ptr<RubexSerializedAsset> AssetOf(const ZYNX::PBRubexSerializedAsset& record) {
   auto asset = std::make_unique<RubexSerializedAsset>();
   asset->SetAssetReferenceId(TextOf(record.asset_reference_id()));

@@ -100,10 +100,8 @@ void ZYNXAECProjectContext::ConvertOwnerHistoryData(const ZYNX::PBOwnerHistoryDa
 }
 
 void ZYNXUniverse::Load(const ZYNX::PBIUniverse& record, const ZYNXImporterContext& context) {
-  curve_color_ = OptionalOf(record.has_default_curve_color(),
-                            ConvertPBColorToZYNColor(record.default_curve_color()));
-  surface_color_ = OptionalOf(record.has_default_surface_color(),
-                              ConvertPBColorToZYNColor(record.default_surface_color()));
+  curve_color_ = ColorOf(record.has_default_curve_color(), record.default_curve_color());
+  surface_color_ = ColorOf(record.has_default_surface_color(), record.default_surface_color());
   viewing_data_ = OptionalOf(record.has_viewing_data(), ViewingDataOf(record.viewing_data()));
   for (const ZYNX::PBCustomProperty& entry : record.custom_data()) {
     // No value is an empty variant; a value of no kind that this reader knows is no entry.

@@ -7,7 +7,7 @@ namespace ZYN {
 template <typename T>
 void ZYNXView<T>::Load(const ZYNX::PBIView& record) {
   this->LoadObject(record.object());
-  // Unlike other objects, a view is hidden unless its record says otherwise.
+  // Unlike a geometry, a view is hidden unless its record says otherwise.
   visible_ = record.visible().is_visible();
   active_ = record.is_active();
   transform_unit_ = OptionalOf(record.has_member_transform_unit(),
@@ -27,6 +27,7 @@ void ZYNXView<T>::Load(const ZYNX::PBIView& record) {
 }
 
 template class ZYNXView<IView>;
+template class ZYNXView<IViewWithFlatToScreen>;
 
 void ZYNXViewWithFlatToScreen::Load(const ZYNX::PBIViewWithFlatToScreen& record) {
   ZYNXView::Load(record.view());

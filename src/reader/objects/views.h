@@ -46,6 +46,9 @@ class ZYNXView : public ZYNXObject<T> {
   bool visible_ = false;
 };
 
+extern template class ZYNXView<IView>;
+extern template class ZYNXView<IViewWithFlatToScreen>;
+
 class ZYNXViewWithFlatToScreen : public ZYNXView<IViewWithFlatToScreen> {
  public:
   void Load(const ZYNX::PBIViewWithFlatToScreen& record);
