@@ -1,5 +1,7 @@
 // Models of many small objects, and a large point cloud, through the public classes.
 
+#include <malloc.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -103,9 +105,13 @@ void Write(const Model& model, const path& file) {
   exporter.ExportRoot();
 }
 
+// Otherwise a small case reuses the pages of the run before it, and only a large one pays for new.
+void StartWithColdHeap() { malloc_trim(0); }
+
 void Export(benchmark::State& state, Model (*make)(std::int64_t)) {
   const test::TempFolder folder;
   const Model model = make(state.range());
+  StartWithColdHeap();
   for ([[maybe_unused]] auto _ : state) Write(model, folder / "model");
 }
 
@@ -113,12 +119,14 @@ void Load(benchmark::State& state, Model (*make)(std::int64_t)) {
   const test::TempFolder folder;
   Write(make(state.range()), folder / "model");
   std::optional<test::Import> model;
+  StartWithColdHeap();
   for ([[maybe_unused]] auto _ : state) model.emplace(folder / "model");
 }
 
 void Query(benchmark::State& state, Model (*make)(std::int64_t)) {
   const test::TempFolder folder;
   Write(make(state.range()), folder / "model");
+  StartWithColdHeap();
   for ([[maybe_unused]] auto _ : state) ZYNXImporter(test::PathOf(folder / "model")).QueryFile();
 }
 
