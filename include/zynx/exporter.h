@@ -25,8 +25,8 @@ class ZYNX_API ZYNXExporter {
   ZYNXExporter& operator=(const ZYNXExporter&) = delete;
 
   // Copies the referenced side files in and writes the file; never throws. If that fails, or an
-  // exception destroys the exporter before ExportRoot(), an earlier file stays as it was, no new
-  // one is left, and the event manager is told.
+  // exception destroys the exporter before ExportRoot(), the event manager is told, no new file
+  // is left, and an earlier one stays as it was (unless its folder made us overwrite it in place).
   virtual ~ZYNXExporter();
 
   // Never null. Lives as long as the exporter.
