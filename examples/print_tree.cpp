@@ -1,5 +1,6 @@
 // Prints the tree of any ZYNX file, and then the objects outside the tree.
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -80,9 +81,8 @@ void PrintTree(const UTF8String& root, const Collector& collector, const IUniver
       }
     }
     std::cout << '\n';
-    for (auto child = inspector.children.rbegin(); child != inspector.children.rend(); ++child) {
-      pending.emplace_back(*child, depth + 1);
-    }
+    std::reverse(inspector.children.begin(), inspector.children.end());
+    for (const UTF8String& child : inspector.children) pending.emplace_back(child, depth + 1);
   }
 }
 

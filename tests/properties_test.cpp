@@ -186,8 +186,9 @@ TEST(PropertiesTest, ACellWithoutAValueKeepsItsColumn) {
   const Import model(FileWithProperties(
       RecordWith({Row({std::nullopt, Damaged(Int(1)), Pack(ZYNX::PBValue()), Int(2)})})));
   const auto& table = As<PropertyTable>(DatabaseOf(model).QueryProperty("0"));
-  for (int column = 0; column < 3; ++column)
+  for (int column = 0; column < 3; ++column) {
     EXPECT_NO_THROW(As<ValueNull>(table.ValueAt(0, column)));
+  }
   EXPECT_EQ(As<ValueInt>(table.ValueAt(0, 3)).Value(), 2);
   EXPECT_THAT(model.events(), ElementsAre(kNotRead));
 }

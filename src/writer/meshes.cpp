@@ -17,8 +17,9 @@ void FillFaceSegmentInfos(const IPolygonMesh& mesh, const PolygonNumbering& numb
     for (std::size_t k = 0; polygons && k < polygons->Size(); ++k) {
       if (auto position = numbering.PositionOf(polygons->At(k))) entry->add_indices(*position);
     }
-    if (auto visible = Specified(segment, &FaceSegmentInfo::IsVisible))
+    if (auto visible = Specified(segment, &FaceSegmentInfo::IsVisible)) {
       entry->set_visible(*visible);
+    }
     if (auto id = Specified(segment, &FaceSegmentInfo::FaceSegmentId)) entry->set_id(Text(*id));
   }
 }

@@ -54,8 +54,9 @@ ZYNX::PBPropertySet BuildPropertySet(const PropertySet& set) {
 ZYNX::PBPropertySchema BuildPropertySchema(const PropertySchema& schema) {
   ZYNX::PBPropertySchema record;
   record.set_type_id(TextUpToZero(schema.TypeId()));
-  if (const ValueJSON* json = schema.Value())
+  if (const ValueJSON* json = schema.Value()) {
     record.set_schema_value(TextUpToZero(json->ToString()));
+  }
   return record;
 }
 
@@ -152,8 +153,9 @@ std::optional<Any> PropertyDatabaseWriter::PackProperty(const IProperty& propert
   }
   if (auto* p = dynamic_cast<const PropertySet*>(&property)) return Pack(BuildPropertySet(*p));
   if (auto* p = dynamic_cast<const PropertyTable*>(&property)) return BuildPropertyTable(*p, depth);
-  if (auto* p = dynamic_cast<const PropertySchema*>(&property))
+  if (auto* p = dynamic_cast<const PropertySchema*>(&property)) {
     return Pack(BuildPropertySchema(*p));
+  }
   return std::nullopt;
 }
 

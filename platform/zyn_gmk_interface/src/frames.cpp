@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kMagic = "ZYNGMK";
 constexpr std::size_t kHeaderSize = kMagic.size() + 1 + 4 + 8;
-constexpr std::size_t kSegmentSize = 6 * 8;
+constexpr std::size_t kSegmentSize = 6 * sizeof(double);
 
 template <typename Unsigned>
 void Put(Unsigned value, std::string& out) {

@@ -155,8 +155,9 @@ std::unique_ptr<IValue> PropertyReader::ConvertPBValueToZYNValue(ZYNX::PBValue& 
     return make_unique<ValueBinary>(v->value().data(), v->value().size());
   }
   if (any.Is<ZYNX::PBNullValue>()) return make_unique<ValueNull>();
-  if (auto v = Unpack<ZYNX::PBJsonValue>(any))
+  if (auto v = Unpack<ZYNX::PBJsonValue>(any)) {
     return make_unique<ValueJSON>(WideTextOf(v->value()));
+  }
   if (auto v = Unpack<ZYNX::PBPoint>(any)) {
     return make_unique<ValuePoint3D>(ConvertPBPointToZYNPosition(*v));
   }

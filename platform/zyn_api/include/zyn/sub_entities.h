@@ -58,8 +58,9 @@ class EditableSubEntityMap : public SubEntityMap<Set> {
   }
   void Remove(const UTF8String& id) {
     // By position, because `id` may be the very element that goes.
-    if (this->sets_.erase(id) != 0)
+    if (this->sets_.erase(id) != 0) {
       this->ids_.erase(std::find(this->ids_.begin(), this->ids_.end(), id));
+    }
   }
   void Clear() {
     this->ids_.clear();
