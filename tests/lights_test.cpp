@@ -92,5 +92,39 @@ TEST(LightsTest, AbsentShapeFieldsTakeTheirDefaults) {
   }
 }
 
+// Hands the visitor a null shape of its kind.
+template <typename Shape>
+class NoShape : public ILightShapeData {
+  void AcceptVisitor(LightShapeDataVisitor* visitor) const override {
+    visitor->Visit(static_cast<const Shape*>(nullptr));
+  }
+};
+
+TEST(LightsTest, AShapeThatHandsOverNothingGetsNoShapeData) {
+  class Light : public HostObject<ILight> {
+   public:
+    explicit Light(const ILightShapeData& shape) : shape_(shape) {}
+    void Intensity(double& /*intensity*/, IntensityUnitEnum& /*unit*/) const override {}
+    Color LightColor() const override { return {}; }
+    IsValueSpecifiedEnum LightShapeData(const ILightShapeData*& shape) const override {
+      shape = &shape_;
+      return kSpecified;
+    }
+
+   private:
+    const ILightShapeData& shape_;
+  };
+  const NoShape<IDiskLightData> disk;
+  const NoShape<ISphereLightData> sphere;
+  const NoShape<IRectLightData> rect;
+  const NoShape<IDomeLightData> dome;
+  const NoShape<IDirectionalLightData> directional;
+  for (const ILightShapeData* shape :
+       std::initializer_list<const ILightShapeData*>{&disk, &sphere, &rect, &dome, &directional}) {
+    EXPECT_EQ(Exported(Light(*shape)).RecordOf<ZYNX::PBILight>("host").shapedata_case(),
+              ZYNX::PBILight::SHAPEDATA_NOT_SET);
+  }
+}
+
 }  // namespace
 }  // namespace ZYN::test

@@ -28,17 +28,21 @@ class ZYNXLightShapeDataVisitor : public LightShapeDataVisitor {
   ZYNXLightShapeDataVisitor(ZYNX::PBILight* light, ZYNXExporterContext& context)
       : light_(light), context_(context) {}
 
+  // A host that hands over no shape gets none written.
   void Visit(const IDiskLightData* disk) override {
+    if (!disk) return;
     light_->mutable_disk()->set_radius(disk->Radius());
     FillDirection(*disk, light_->mutable_disk());
   }
 
   void Visit(const ISphereLightData* sphere) override {
+    if (!sphere) return;
     light_->mutable_sphere()->set_radius(sphere->Radius());
     light_->mutable_sphere()->set_is_point_light(sphere->IsPointLight());
   }
 
   void Visit(const IRectLightData* rect) override {
+    if (!rect) return;
     ZYNX::PBIRectLightData* record = light_->mutable_rect();
     Position top_left, bottom_left, top_right, bottom_right;
     rect->Corners(top_left, bottom_left, top_right, bottom_right);
@@ -51,6 +55,7 @@ class ZYNXLightShapeDataVisitor : public LightShapeDataVisitor {
   }
 
   void Visit(const IDomeLightData* dome) override {
+    if (!dome) return;
     ZYNX::PBIDomeLightData* record = light_->mutable_dome();
     FillTextureFile(context_, *dome, record);
     record->set_format(ConvertZYNDomeTextureFormatToPBDomeTextureFormat(dome->TextureFormat()));
@@ -60,6 +65,7 @@ class ZYNXLightShapeDataVisitor : public LightShapeDataVisitor {
   }
 
   void Visit(const IDirectionalLightData* shape) override {
+    if (!shape) return;
     ZYNX::PBIDirectonalLightData* record = light_->mutable_direction();
     if (auto angle = Specified(*shape, &IDirectionalLightData::Angle)) record->set_angle(*angle);
     FillDirection(*shape, record);
