@@ -47,6 +47,27 @@ TEST(ConfigsTest, AMemberIsEmptyWhileTheCollectorDoesNotHaveIt) {
   EXPECT_THAT(config.events(), IsEmpty());
 }
 
+TEST(ConfigsTest, AUsageThatTheFormatDoesNotKnowIsNotStored) {
+  class Config : public HostObject<IPartConfig> {
+   public:
+    explicit Config(int usage) : usage_(usage) {}
+    IsValueSpecifiedEnum Usage(UsageTypeEnum& usage) const override {
+      usage = UsageTypeEnum{usage_};
+      return kSpecified;
+    }
+
+   private:
+    int usage_;
+  };
+  for (const auto& [given, stored] :
+       {std::pair(12, ZYNX::kUsageType_Lighting), std::pair(13, ZYNX::kUsageType_Unknown),
+        std::pair(-1, ZYNX::kUsageType_Unknown)}) {
+    EXPECT_EQ(Exported(Config(given)).RecordOf<ZYNX::PBIPartConfig>("host").config().usage(),
+              stored)
+        << given;
+  }
+}
+
 TEST(ConfigsTest, OneOfNeitherKindGetsNoRecordButCountsAsUpdated) {
   const TempFolder folder;
   {

@@ -66,6 +66,22 @@ TEST(TexturesTest, ANegativeImageSizeFailsTheExport) {
   EXPECT_THROW(Exported{Broken()}, NumericConverterException);
 }
 
+TEST(TexturesTest, AnEmptyEmbeddedImageTravels) {
+  class Empty : public HostObject<Texture> {
+    IsValueSpecifiedEnum EmbeddedTextureImageSize(int& size) const override {
+      size = 0;
+      return kSpecified;
+    }
+    IsValueSpecifiedEnum EmbeddedTextureImage(int /*size*/, char* /*image*/) const override {
+      return kSpecified;
+    }
+  };
+  const Exported exported{Empty()};
+  EXPECT_TRUE(exported.RecordOf<ZYNX::PBIMaterialTexture>("host").has_embedded_texture_image());
+  const Import model(exported.path());
+  EXPECT_EQ(Ask(model.collector().Get<Texture>("host"), &Texture::EmbeddedTextureImageSize), 0);
+}
+
 TEST(TexturesTest, AMissingFileIsReportedAndKeepsItsPath) {
   const Exported exported(*Loaded<Texture>(
       Kinds::MATERIAL_TEXTURE,

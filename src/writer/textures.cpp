@@ -44,9 +44,6 @@ void FillImage(ZYNXExporterContext& context, const IMaterialTexture& texture,
   if (auto dimensions = Specified(texture, &IMaterialTexture::TextureImageDimensions)) {
     FillPair(*dimensions, record->mutable_image_dimensions());
   }
-  if (auto name = Specified(texture, &IMaterialTexture::ProceduralName)) {
-    record->set_procedural_name(Text(*name));
-  }
 }
 
 void FillPlacement(const IMaterialTexture& texture, ZYNX::PBIMaterialTexture* record) {
@@ -83,6 +80,9 @@ void FillMaterialTextureRecord(ZYNXExporterContext& context, const IMaterialText
   ConvertIObjectToPBIObject(context, texture, record->mutable_object());
   FillImage(context, texture, record);
   FillPlacement(texture, record);
+  if (auto name = Specified(texture, &IMaterialTexture::ProceduralName)) {
+    record->set_procedural_name(Text(*name));
+  }
 }
 
 void FillDecalRecord(ZYNXExporterContext& context, const IDecalMaterialTexture& decal,
