@@ -61,5 +61,26 @@ TEST(BodiesTest, KeepsTheFirstBodyAndDropsEntriesWithoutContent) {
       })"));
 }
 
+TEST(BodiesTest, WithoutGeometryOnlyTheMapsAreRead) {
+  const Loaded<IBrep> brep(Kinds::BREP, Parse<ZYNX::PBIBrep>(R"(
+      sub_entity_styles { sub_entity_to_styles { sub_entity_id: "face" sub_entity_styles {} } })"),
+                           "p:");
+  EXPECT_EQ(brep->Id(), "p:");
+  EXPECT_THAT(brep->StylesMap()->Find("face"), testing::Pointee(IdSet()));
+  UTF8String key;
+  EXPECT_EQ(brep->ChangeKey(SnapshotVersionEnum{}, key), kNotSpecified);
+  EXPECT_EQ(brep->PropertyIds(), IdSet());
+  EXPECT_EQ(brep->DomainData(), nullptr);
+  EXPECT_EQ(Ask(*brep, &IObject::KeyframeAnimationChannels), std::nullopt);
+}
+
+TEST(BodiesTest, KeepsAStoredEmptyChannelSet) {
+  const Loaded<IBrep> brep(Kinds::BREP, Parse<ZYNX::PBIBrep>(R"(
+      geometry { object { keyframe_animation_channels {} } })"));
+  EXPECT_EQ(Ask(*brep, &IObject::KeyframeAnimationChannels), IdSet());
+  EXPECT_TRUE(SameAsText(brep.ExportAgain().RecordOf<ZYNX::PBIBrep>("").geometry().object(),
+                         "keyframe_animation_channels {}"));
+}
+
 }  // namespace
 }  // namespace ZYN::test

@@ -57,8 +57,9 @@ void ZYNXGMKBrep::Load(const ZYNXImporterContext* context, const ZYNX::PBIBrep& 
     AppendPersistentIDsToMap(
         ConvertPBSubObjectToPersistentIdsToZYNPersistentIdMap(record.sub_object_persistent_ids()));
   }
+  // Unlike the reader's own objects, the bridge answers a stored empty set as specified.
   const ZYNX::PBIObject& object = record.geometry().object();
-  if (object.keyframe_animation_channels().id_size() > 0) {
+  if (object.has_keyframe_animation_channels()) {
     SetKeyframeAnimationChannels(
         ConvertPBIdSetToZYNIdSet(context, object.keyframe_animation_channels()));
   }
