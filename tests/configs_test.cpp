@@ -81,5 +81,11 @@ TEST(ConfigsTest, OneOfNeitherKindGetsNoRecordButCountsAsUpdated) {
   EXPECT_THAT(root.delta_metadata().updated_object_ids(), ElementsAre("host"));
 }
 
+TEST(ConfigsTest, AnUnknownUsageIsTheUnknownUsage) {
+  const Loaded<IPartConfig> config(Kinds::PART_CONFIG,
+                                   Parse<ZYNX::PBIPartConfig>("config { usage: 13 }"));
+  EXPECT_EQ(Ask(*config, &IConfig::Usage), IConfig::UsageTypeEnum::kUnknown);
+}
+
 }  // namespace
 }  // namespace ZYN::test

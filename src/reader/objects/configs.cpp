@@ -5,20 +5,28 @@
 namespace ZYN {
 
 template <typename T>
-template <typename Record>
-void ZYNXConfig<T>::LoadConfig(const Record& record) {
-  const ZYNX::PBIConfig& config = record.config();
-  this->LoadObject(config.object());
-  description_ = WideTextOf(config.description());
-  active_ = config.is_active();
-  styles_ = this->PrefixedIds(config.style());
-  part_number_ = OptionalOf(config.has_part_number(), WideTextOf(config.part_number()));
-  usage_ = ConvertPBUsageTypeToZYNUsageType(config.usage());
-  for (const std::string& id : record.child_ids()) member_ids_.push_back(TextOf(id));
+void ZYNXConfig<T>::Load(const ZYNX::PBIConfig& record) {
+  this->LoadObject(record.object());
+  description_ = WideTextOf(record.description());
+  active_ = record.is_active();
+  styles_ = this->PrefixedIds(record.style());
+  part_number_ = OptionalOf(record.has_part_number(), WideTextOf(record.part_number()));
+  usage_ = ConvertPBUsageTypeToZYNUsageType(record.usage());
 }
 
-void ZYNXPartConfig::Load(const ZYNX::PBIPartConfig& record) { LoadConfig(record); }
+template <typename T>
+void ZYNXConfig<T>::LoadMembers(const google::protobuf::RepeatedPtrField<std::string>& ids) {
+  for (const std::string& id : ids) member_ids_.push_back(TextOf(id));
+}
 
-void ZYNXAssemblyConfig::Load(const ZYNX::PBIAssemblyConfig& record) { LoadConfig(record); }
+void ZYNXPartConfig::Load(const ZYNX::PBIPartConfig& record) {
+  ZYNXConfig::Load(record.config());
+  LoadMembers(record.child_ids());
+}
+
+void ZYNXAssemblyConfig::Load(const ZYNX::PBIAssemblyConfig& record) {
+  ZYNXConfig::Load(record.config());
+  LoadMembers(record.child_ids());
+}
 
 }  // namespace ZYN

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <zyn/configs.h>
@@ -28,9 +29,10 @@ class ZYNXConfig : public ZYNXObject<T> {
   std::uint64_t ChildCount() const override { return member_ids_.size(); }
 
  protected:
-  // `Record` is that of a part or an assembly configuration.
-  template <typename Record>
-  void LoadConfig(const Record& record);
+  // All but the members, which the records of the two kinds keep beside this part.
+  void Load(const ZYNX::PBIConfig& record);
+  // As stored.
+  void LoadMembers(const google::protobuf::RepeatedPtrField<std::string>& ids);
 
   // Asks the host's collector each time, so the importer must still exist. Null for a member that
   // the collector does not have.
