@@ -114,5 +114,26 @@ TEST(AnnotationsTest, SkipsNullLinesAndFragmentsAndWritesValidText) {
       origin {} text_lines { text_fragments { text_content: "lone \357\277\275" } })"));
 }
 
+TEST(AnnotationsTest, AnEmptyTextAndAnEmptyFragmentSpecifyNothing) {
+  const Loaded<IAnnotationCallout> callout(
+      Kinds::ANNOTATION_CALLOUT,
+      Parse<ZYNX::PBIAnnotationCallout>("text { text_lines { text_fragments {} } }"));
+  const IText& text = *callout->Text();
+  EXPECT_EQ(JustificationOf(text), IText::TextJustificationEnum::kUnknown);
+  EXPECT_EQ(Ask(text, &IText::Rotation), std::nullopt);
+  EXPECT_EQ(Ask(text, &IText::IsVertical), std::nullopt);
+  EXPECT_EQ(Ask(text, &IText::LengthUnit), std::nullopt);
+  EXPECT_EQ(Ask(*text.LineAt(0), &ITextLine::TextAlignment), std::nullopt);
+  EXPECT_EQ(Ask(*text.LineAt(0), &ITextLine::Indentation), std::nullopt);
+
+  const ITextFragment& fragment = *text.LineAt(0)->FragmentAt(0);
+  EXPECT_EQ(fragment.TextContent(), u"");
+  EXPECT_EQ(Ask(fragment, &ITextFragment::TextColor), std::nullopt);
+  EXPECT_EQ(Ask(fragment, &ITextFragment::FontName), std::nullopt);
+  EXPECT_EQ(Ask(fragment, &ITextFragment::IsBold), std::nullopt);
+  EXPECT_EQ(Ask(fragment, &ITextFragment::FontSize), std::nullopt);
+  EXPECT_EQ(Ask(fragment, &ITextFragment::ScriptType), std::nullopt);
+}
+
 }  // namespace
 }  // namespace ZYN::test

@@ -92,5 +92,17 @@ TEST(CamerasTest, APlaneKeepsItsReferenceDirection) {
   EXPECT_EQ(Ask(plane, &Plane::ReferenceDirection), UnitVector(0, 1, 0));
 }
 
+TEST(CamerasTest, ASectionCameraWithoutCameraHasTheValuesOfAnEmptyOne) {
+  const Loaded<ISectionCamera> camera(Kinds::SECTION_CAMERA, Parse<ZYNX::PBISectionCamera>(R"(
+      sectioning_planes { origin { x: 1 } })"));
+  EXPECT_TRUE(camera->IsVisible());
+  EXPECT_EQ(camera->Transform(), nullptr);
+  EXPECT_EQ(Ask(*camera, &ICamera::LengthUnit), UnitTypeEnum::kNull);
+  EXPECT_EQ(Ask(*camera, &ICamera::ViewAngle), std::nullopt);
+  EXPECT_EQ(camera->SectioningPlaneAt(0), Plane({1, 0, 0}, {}));
+  EXPECT_THAT([&] { camera->SectioningPlaneAt(1); },
+              ThrowsMessage<std::out_of_range>(StrEq("invalid vector subscript")));
+}
+
 }  // namespace
 }  // namespace ZYN::test

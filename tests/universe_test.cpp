@@ -128,5 +128,35 @@ TEST(UniverseTest, AnEmptyUniverseIsAnEmptyRecordAndASecondIsIgnored) {
   EXPECT_EQ(empty.importer().Universe()->DomainProjectContext(), nullptr);
 }
 
+TEST(UniverseTest, AbsentAndOddValuesReadAsStored) {
+  const Import model(FileWithUniverse(R"(
+      viewing_data { north_vector { x: 1 } }
+      custom_data { key: "no time" value { time_value {} } }
+      aec_project_context {
+        domain_project_context { unit_ids: ["", ""] }
+        project_history_context {
+          owner_history_data { owner_history_id: "1" state: ReadOnly }
+          owner_history_data { owner_history_id: "1" }
+        }
+      })"));
+  const IUniverse& universe = *model.importer().Universe();
+  EXPECT_EQ(Ask(universe, &IUniverse::DefaultCurveColor), std::nullopt);
+  EXPECT_EQ(Ask(universe, &IUniverse::DefaultSurfaceColor), std::nullopt);
+  EXPECT_EQ(Ask(universe, &IUniverse::TextureUVOriginType), std::nullopt);
+  ViewingData north;
+  north.SetNorthVector(1, 0, 0);
+  EXPECT_EQ(Ask(universe, &IUniverse::ViewingData), north);
+
+  const auto data = CustomDataOf(universe);
+  ASSERT_EQ(data.size(), 1u);
+  EXPECT_EQ(data.at("no time").Type(), Variant::ValueTypeEnum::kNone);
+
+  const auto& project = dynamic_cast<const IAECProjectContext&>(*universe.DomainProjectContext());
+  EXPECT_EQ(Ask(project, &IAECProjectContext::UnitIds), std::nullopt);
+  const AECProjectHistoryContext& history = *project.ProjectHistoryContext();
+  ASSERT_EQ(history.OwnerHistoryCount(), 2u);
+  EXPECT_EQ(model.importer().Context()->OwnerHistoryMap().at("1"), history.OwnerHistoryAt(0));
+}
+
 }  // namespace
 }  // namespace ZYN::test
