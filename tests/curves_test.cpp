@@ -281,6 +281,20 @@ TEST(CurvesTest, WhatHasNoMessageKeepsAnEmptyPlace) {
       })"));
 }
 
+TEST(CurvesTest, DataOfTwoKindsIsPackedAsTheSimpleOne) {
+  struct RayAndComposite : IRayData, HostComposite {
+    RayAndComposite() : HostComposite(1) {}
+    DataReturnCodeEnum StartPoint(double& /*x*/, double& /*y*/, double& /*z*/) const override {
+      return kOk;
+    }
+    DataReturnCodeEnum Tangent(double& /*x*/, double& /*y*/, double& /*z*/) const override {
+      return kOk;
+    }
+  } both;
+  const Exported exported(HostCurve({static_cast<IRayData*>(&both)}));
+  EXPECT_TRUE(exported.RecordOf<ZYNX::PBICurve>("host").curve_di(0).Is<ZYNX::PBIRayData>());
+}
+
 TEST(CurvesTest, AnUnansweredRatioMakesACircleAndUnannouncedTangentsStayBehind) {
   const Loaded<ICurve> curve =
       CurveOf({Packed(ZYNX::PBIEllipseData()),

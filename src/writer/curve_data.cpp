@@ -138,8 +138,12 @@ bool PackNurbsCurveData(const INurbsCurveData& nurbs, Any* packed) {
   return packed->PackFrom(record);
 }
 
-// The five kinds that a composite can be made of. Any other leaves `packed` empty.
-bool PackSimpleCurveData(const ICurveData* data, Any* packed) {
+bool PackCompositeCurveData(const ICompositeCurveData& composite, Any* packed);
+
+// Tried in this order, so data of several kinds is packed as the first. A composite is tried last,
+// and only where it is allowed, since composites do not nest. Data of no kind leaves `packed`
+// empty.
+bool PackKnownCurveData(const ICurveData* data, Any* packed, bool composite_allowed) {
   if (const auto* straight = dynamic_cast<const IStraightData*>(data)) {
     return PackStraightData(*straight, packed);
   }
@@ -153,13 +157,17 @@ bool PackSimpleCurveData(const ICurveData* data, Any* packed) {
   if (const auto* nurbs = dynamic_cast<const INurbsCurveData*>(data)) {
     return PackNurbsCurveData(*nurbs, packed);
   }
-  return true;
+  const auto* composite =
+      composite_allowed ? dynamic_cast<const ICompositeCurveData*>(data) : nullptr;
+  return composite ? PackCompositeCurveData(*composite, packed) : true;
 }
 
 bool PackComponent(const ICompositeCurveData& composite, int index, ZYNX::PBComponent* wrapper) {
   ICurveData* component = nullptr;
   SetCode(wrapper, composite.Component(index, component));
-  if (!PackSimpleCurveData(component, wrapper->mutable_curve_di())) return false;
+  if (!PackKnownCurveData(component, wrapper->mutable_curve_di(), /*composite_allowed=*/false)) {
+    return false;
+  }
   if (wrapper->curve_di().type_url().empty()) wrapper->clear_curve_di();
   return true;
 }
@@ -193,8 +201,7 @@ bool PackCompositeCurveData(const ICompositeCurveData& composite, Any* packed) {
 }  // namespace
 
 bool PackCurveData(const ICurveData* data, Any* packed) {
-  const auto* composite = dynamic_cast<const ICompositeCurveData*>(data);
-  return composite ? PackCompositeCurveData(*composite, packed) : PackSimpleCurveData(data, packed);
+  return PackKnownCurveData(data, packed, /*composite_allowed=*/true);
 }
 
 }  // namespace ZYN
