@@ -85,6 +85,21 @@ TEST(PointsTest, WhatIsAbsentIsZeroOrStaysUnspecified) {
   EXPECT_THAT(Values(*plane, &IWorkPlane::DisplayRange), testing::Each(kUntouched));
 }
 
+TEST(PointsTest, APointIsAskedForItsCoordinatesLastToFirst) {
+  // Answers each query with the number of queries before it.
+  class CountingPoint : public HostObject<IPoint> {
+   public:
+    double X() const override { return queries_++; }
+    double Y() const override { return queries_++; }
+    double Z() const override { return queries_++; }
+
+   private:
+    mutable int queries_ = 0;
+  };
+  auto record = Exported(CountingPoint()).RecordOf<ZYNX::PBIPoint>("host");
+  EXPECT_TRUE(SameAsText(record.point(), "x: 2 y: 1"));
+}
+
 TEST(PointsTest, AChangeSetHoldsWorkFeaturesWithoutListingThem) {
   const char* const ids[] = {"WORK_POINT", "POINT",     "WORK_AXIS", "SKETCH",
                              "WORK_PLANE", "COORD_SYS", "CURVE",     "GMK_CURVE"};

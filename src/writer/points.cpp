@@ -19,7 +19,11 @@ void FillTriple(const auto& object, auto getter, auto* record) {
 
 void FillPointRecord(ZYNXExporterContext& context, const IPoint& point, ZYNX::PBIPoint* record) {
   ConvertIGeometryToPBIGeometry(context, point, record->mutable_geometry());
-  SetPBPoint(record->mutable_point(), point.X(), point.Y(), point.Z());
+  // Asked last to first, as hosts have always been asked.
+  const double z = point.Z();
+  const double y = point.Y();
+  const double x = point.X();
+  SetPBPoint(record->mutable_point(), x, y, z);
   if (auto pmi = Specified(point, &IPoint::IsGraphicPMI_ex)) record->set_is_graphic_pmi_ex(*pmi);
 }
 
