@@ -89,7 +89,7 @@ TEST(ObjectsTest, ReadsOddObjectParts) {
       keyframe_animation_channels {}
       extension_data { type_id: "twice" data: "first" }
       extension_data { type_id: "twice" data: "second" }
-      aec_type_object_data { shared_geometry_component_ids { id: ["", "kept"] } } })"));
+      aec_type_object_data { shared_geometry_component_ids { id: ["", "A", "A", "B"] } } })"));
   EXPECT_EQ(object->Id(), "cut");
   UTF8String key;
   EXPECT_EQ(object->ChangeKey({}, key), kSpecified);
@@ -98,8 +98,39 @@ TEST(ObjectsTest, ReadsOddObjectParts) {
   object->ExtensionData("twice", content);
   EXPECT_EQ(content.Data(), "first");
   const auto& type = dynamic_cast<const IAECTypeObjectData&>(*object->DomainData());
-  EXPECT_EQ(type.SharedGeometryComponentIdCount(), 1u);
+  std::vector<UTF8String> shared;
+  for (std::uint64_t i = 0; i < type.SharedGeometryComponentIdCount(); ++i) {
+    shared.push_back(type.SharedGeometryComponentIdAt(i).Id());
+  }
+  EXPECT_THAT(shared, ElementsAre("A", "A", "B"));
+  EXPECT_THAT([&] { type.SharedGeometryComponentIdAt(3); },
+              testing::ThrowsMessage<GeneralException>(
+                  testing::StrEq("Invalid shared geometry component id  index.")));
   EXPECT_EQ(type.OwnerHistory(), nullptr);
+}
+
+// An empty sub type is one, whereas an empty type object is none.
+TEST(ObjectsTest, AECDataLacksOnlyWhatItsRecordLacks) {
+  const struct {
+    const char* record;
+    std::optional<UTF8String> sub_type;
+  } cases[] = {
+      {"aec_object_data {}", std::nullopt},
+      {R"(aec_object_data { iaec_domain_data { sub_type_id: "" } type_object_id: "" })", ""},
+  };
+  for (const auto& [text, sub_type] : cases) {
+    SCOPED_TRACE(text);
+    const Loaded<IObject> object(Kinds::GENERIC_OBJECT,
+                                 Parse<PBIGenericObject>("object { " + std::string(text) + " }"));
+    const auto& element = dynamic_cast<const IAECObjectData&>(*object->DomainData());
+    EXPECT_EQ(element.OwnerObjectId(), "");
+    EXPECT_EQ(element.TypeId(), "");
+    EXPECT_EQ(element.SourceType(), "");
+    EXPECT_EQ(Ask(element, &IAECObjectData::SubTypeId), sub_type);
+    EXPECT_EQ(Ask(element, &IAECObjectData::TypeObjectId), std::nullopt);
+    EXPECT_EQ(element.OwnerHistory(), nullptr);
+  }
+  EXPECT_EQ(Loaded<IObject>(Kinds::GENERIC_OBJECT, PBIGenericObject())->DomainData(), nullptr);
 }
 
 TEST(ObjectsTest, ChangeKeysExtensionsAndHistoriesAreWrittenOnlyOnRequest) {

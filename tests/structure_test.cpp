@@ -170,7 +170,9 @@ TEST(StructureTest, ReadsTheObjectsThatGatherOthers) {
 TEST(StructureTest, AbsentOrMalformedFieldsTakeTheirDefaults) {
   const Loaded<IInstance> instance(Kinds::INSTANCE, Parse<ZYNX::PBIInstance>(R"(
       transform { matrix3d { element: [1, 2, 3] } }
-      unit { length_unit: 51 })"));
+      unit { length_unit: 51 })"),
+                                   "p:");
+  EXPECT_EQ(instance->ChildId().Id(), "p:");
   EXPECT_TRUE(instance->IsVisible());
   EXPECT_FALSE(instance->IsNetVisible());
   EXPECT_TRUE(instance->Transform()->IsIdentity());
@@ -184,6 +186,51 @@ TEST(StructureTest, AbsentOrMalformedFieldsTakeTheirDefaults) {
   EXPECT_FALSE(set->IsNetVisible());
 
   EXPECT_TRUE(Loaded<ILayer>(Kinds::LAYER, ZYNX::PBILayer())->IsVisible());
+
+  const Loaded<IAssembly> assembly(Kinds::ASSEMBLY, Parse<ZYNX::PBIAssembly>(R"(
+      children { id: "PART" }
+      overriding_transformations {
+        path { id: "a" }
+        transform { element: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12] }
+      })"),
+                                   "p:");
+  EXPECT_EQ(ChildrenOf(*assembly), IdSet{"p:PART"});
+  EXPECT_EQ(assembly->Id(), "");
+  EXPECT_EQ(assembly->FileProperties(), nullptr);
+  EXPECT_FALSE(assembly->IsSingleUnderRoot_ex());
+  EXPECT_EQ(Ask(*assembly, &IAssembly::DefaultConfigId), std::nullopt);
+  EXPECT_EQ(Ask(*assembly, &IUnit::DisplayLengthUnit), std::nullopt);
+  EXPECT_EQ(assembly->StyleSet(), IdSet());
+  IdSet path;
+  Matrix3d transform = CountingMatrix(1);
+  ASSERT_EQ(assembly->NumberOfOverridingTransformation(), 1u);
+  assembly->OverridingTransformation(0, path, transform);
+  EXPECT_EQ(path, IdSet{"a"});
+  EXPECT_TRUE(transform.IsIdentity());
+}
+
+// Objects keep a pointer to the context, but only configuration members consult it once loaded.
+TEST(StructureTest, ObjectsOutliveTheImporter) {
+  const TempFolder folder;
+  SampleModel().Write(folder / "model.zynx");
+  Collector collector;
+  {
+    ZYNXImporter importer(PathOf(folder / "model.zynx"));
+    importer.Context()->SetObjectCollector(&collector);
+    importer.Context()->SetObjectIdPrefix("p:");
+    importer.Load();
+  }
+  const IFile& file = collector.Get<IFile>("p:FILE");
+  EXPECT_EQ(Ask(*file.FileProperties(), &FileProperties::Title), u"title");
+  ExpectSampleAttributeSets(file);
+  EXPECT_EQ(ChildrenOf(collector.Get<IPart>("p:PART")),
+            (IdSet{"p:BREP", "p:GEOMETRICSET", "p:BREP"}));
+  EXPECT_EQ(collector.Get<IInstance>("p:INSTANCE").ChildId().Id(), "p:PART");
+  ExpectSampleGeometry(collector.Get<IGeometricSet>("p:GEOMETRICSET"));
+  const IObject& object = collector.Get<IObject>("p:GENERIC_OBJECT");
+  EXPECT_EQ(dynamic_cast<const IAECObjectData&>(*object.DomainData()).TypeId(), "type");
+  ExtensionDataContent content;
+  EXPECT_EQ(object.ExtensionData("extension", content), kSpecified);
 }
 
 template <typename Interface>
