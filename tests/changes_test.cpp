@@ -122,6 +122,49 @@ TEST_F(ChangesTest, DeletionsWithKindsHideThoseWithout) {
   EXPECT_THAT(DeletedObjects(), ElementsAre(Pair("new", SCOTypeEnum::kFile)));
 }
 
+// Also the codes that no writer of this library stores.
+TEST_F(ChangesTest, DeletedKindsMapToTheFrameworksTypes) {
+  const std::vector<std::pair<int, SCOTypeEnum>> kinds = {
+      {Kinds::FILE, SCOTypeEnum::kFile},
+      {Kinds::PART, SCOTypeEnum::kPart},
+      {Kinds::DECAL_MATERIAL_TEXTURE, SCOTypeEnum::kDecalMaterialTexture},
+      {Kinds::MATERIAL, SCOTypeEnum::kMaterial},
+      {Kinds::LIGHT, SCOTypeEnum::kUnknown},
+      {Kinds::KEYFRAME_ANIMATION, SCOTypeEnum::kUnknown},
+      {Kinds::UNKNOWN, SCOTypeEnum::kUnknown},
+      {39, SCOTypeEnum::kUnknown},
+      {-1, SCOTypeEnum::kUnknown}};
+  RawFile file;
+  ZYNX::PBDeltaMetaData& delta = *file.root.mutable_delta_metadata();
+  std::vector<testing::Matcher<std::pair<UTF8String, SCOTypeEnum>>> expected;
+  for (const auto& [kind, type] : kinds) {
+    auto& deleted = *delta.add_deleted_objects();
+    deleted.set_deleted_object_id(std::to_string(kind));
+    deleted.mutable_delete_context()->set_sco_type(static_cast<ObjectKind>(kind));
+    expected.push_back(Pair(std::to_string(kind).c_str(), type));
+  }
+  file.Write(PathOf(path_));
+  importer_.Load();
+  EXPECT_THAT(DeletedObjects(), testing::ElementsAreArray(expected));
+}
+
+TEST_F(ChangesTest, ATransformNeedsSixteenElements) {
+  RawFile file;
+  ZYNX::PBDeltaMetaData& delta = *file.root.mutable_delta_metadata();
+  delta.add_entity_attributes()->mutable_matrix()->mutable_element()->Resize(15, 2.0);
+  delta.add_entity_attributes()->mutable_matrix()->mutable_element()->Resize(16, 2.0);
+  file.Write(PathOf(path_));
+  importer_.Load();
+
+  UTF8String id;
+  EntityAttributes attributes;
+  importer_.EntityAttributesAt(0, id, attributes);
+  EXPECT_EQ(attributes.Transform(), Matrix3d());
+  importer_.EntityAttributesAt(1, id, attributes);
+  EXPECT_EQ(attributes.Transform().Element(3, 3), 2.0);
+  EXPECT_THROW(importer_.EntityAttributesAt(2, id, attributes), std::out_of_range);
+}
+
 TEST_F(ChangesTest, AFullFileLoadsWithEmptyLists) {
   SnapshotStream snapshot;
   EXPECT_THROW(ZYNXHelper::QuerySnapshotStream(path_, snapshot), FileException);
