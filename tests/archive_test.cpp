@@ -325,7 +325,10 @@ class ExtractionTest : public ArchiveTest {
 };
 
 TEST_F(ExtractionTest, ExtractsTheSideFilesOnly) {
-  Write({{"root.zx", "record"}, {"TextureFileRefs/", ""}, {"a/TextureFileRefs/b", "other"}});
+  Write({{"root.zx", "record"},
+         {"TextureFileRefs/", ""},
+         {"TextureFileRefs\\folder\\", ""},
+         {"a/TextureFileRefs/b", "other"}});
   EXPECT_TRUE(ForReading().ExtractReferenceFiles().IsEmpty());
   EXPECT_TRUE(fs::is_empty(temp_.path()));
 

@@ -145,7 +145,7 @@ UTF16String ZYNXArchive::ExtractReferenceFiles() {
     for (const zip::Entry& entry : directory.entries) {
       const std::string& name = entry.name;
       if (!name.starts_with(extension_data.View()) && !name.starts_with(textures.View())) continue;
-      if (name.ends_with('/')) continue;
+      if (name.ends_with('/') || name.ends_with('\\')) continue;  // a folder
       if (folder.IsEmpty()) folder = IOUtil::ZYNTempFolderPath();
       Extract(entry, folder);
     }
