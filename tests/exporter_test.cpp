@@ -81,6 +81,9 @@ TEST(ExporterTest, WhatFollowsTheRootIsNotFound) {
     exporter.ExportRoot();
     ExportObject(exporter, RootFile());
   });
+  const auto root = StoredRecord<ZYNX::PBRoot>(exported.path(), "root.zx");
+  EXPECT_TRUE(root.has_full_metadata());
+  EXPECT_EQ(root.full_metadata().root_object_id(), "");
   const Import model(exported.path());
   EXPECT_THAT(model.collector().objects(), IsEmpty());
   EXPECT_EQ(model.importer().RootObjectId(), nullptr);
