@@ -195,6 +195,18 @@ TEST(CurvesTest, AnIntervalKeepsItsBoundsAndItsType) {
   }
 }
 
+TEST(CurvesTest, ARangeWithoutBoundsKeepsItsType) {
+  for (const char* text : {"interval { interval_type: NONFINITE }",
+                           "interval { high: 2 interval_type: FINITE_ABOVE }", ""}) {
+    ZYNX::PBIStraightData straight;
+    *straight.mutable_curve_data()->mutable_parameter_range() = Parse<ZYNX::PBParameterRange>(text);
+    const auto record = Exported(*CurveOf({Packed(straight)})).RecordOf<ZYNX::PBICurve>("");
+    ZYNX::PBIStraightData written;
+    ASSERT_TRUE(record.curve_di(0).UnpackTo(&written));
+    EXPECT_TRUE(SameAsText(written.curve_data().parameter_range(), text)) << text;
+  }
+}
+
 TEST(CurvesTest, UnknownDataIsSkippedInSilence) {
   auto other_prefix = Packed(ZYNX::PBIRayData());
   other_prefix.set_type_url("elsewhere/ZYNX.PBIRayData");

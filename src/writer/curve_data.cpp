@@ -59,9 +59,10 @@ void FillCurveDataPart(const ICurveData& data, ZYNX::PBICurveData* record) {
   SetCode(wrapper, data.ParameterRange(range));
   if (auto low = Specified(range, &Interval::StartPt)) wrapper->mutable_interval()->set_low(*low);
   if (auto high = Specified(range, &Interval::EndPt)) wrapper->mutable_interval()->set_high(*high);
-  if (wrapper->has_interval()) {
-    wrapper->mutable_interval()->set_interval_type(
-        ConvertZYNIntervalTypeToPBIntervalType(range.Type()));
+  // A range without bounds still tells whether it is infinite.
+  const ZYNX::PBInterval::PBType type = ConvertZYNIntervalTypeToPBIntervalType(range.Type());
+  if (wrapper->has_interval() || type != ZYNX::PBInterval::UNkNOWN) {
+    wrapper->mutable_interval()->set_interval_type(type);
   }
 }
 
