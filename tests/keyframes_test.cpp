@@ -203,6 +203,27 @@ TEST(KeyframesTest, FramesThatTheHostWithholdsAreLeftOut) {
                          "keyframe: [-1, 5] mesh_data_perframe {} mesh_data_perframe {}"));
 }
 
+// Unlike a mesh frame, a transform is written for every index, also one that the host leaves as it
+// was handed over.
+TEST(KeyframesTest, EveryTransformKeyIsWritten) {
+  class Track : public IKeyframeTransformData {
+    std::uint32_t FrameCount() const override { return 3; }
+    void FrameDataAt(std::uint32_t index, double& time, Matrix3d& transform) const override {
+      if (index == 1) return;
+      time = index;
+      transform = CountingMatrix(index);
+    }
+  };
+  const Track track;
+  const TransformTrack written = ExportTrack(&track);
+  EXPECT_THAT(written.keyframe(), ElementsAre(0, -1, 2));
+  ASSERT_EQ(written.transform_size(), 3);
+  EXPECT_EQ(written.transform(1).matrix3d().element_size(), 16);
+  const auto transforms = ImportTransforms(written.SerializeAsString());
+  EXPECT_EQ(KeyOf(*transforms, 1), std::pair(-1.0, Matrix3d()));
+  EXPECT_EQ(KeyOf(*transforms, 2), std::pair(2.0, CountingMatrix(2)));
+}
+
 class PlainAnimation : public HostObject<IAnimation> {
   double StartFrame() const override { return 0; }
   double EndFrame() const override { return 1; }

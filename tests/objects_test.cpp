@@ -183,6 +183,15 @@ TEST(SideFilesTest, TravelThroughTwoExportsAndGoWithTheImporter) {
   for (const fs::path& path : paths) EXPECT_FALSE(fs::exists(path));
 }
 
+TEST(SideFilesTest, PathsToNoFileTravelAsTheyAreButForTheirSlashes) {
+  ObjectWithFiles object;
+  object.Refer("C:\\nowhere\\source.bin", "nowhere\\found.bin");
+  const auto record = Exported(object).RecordOf<PBIGenericObject>("host");
+  EXPECT_TRUE(SameAsText(record.object().extension_data(0).file_references(0),
+                         R"(source_file_ref: "C:/nowhere/source.bin"
+                            resolved_file_ref: "nowhere/found.bin")"));
+}
+
 TEST(SideFilesTest, OneThatIsGoneAtWriteOutIsReported) {
   const TempFolder folder;
   WriteFile(folder / "gone.bin", "bytes");

@@ -2,8 +2,11 @@
 #include "zynx_iassembly.pb.h"
 #include "zynx_ifile.pb.h"
 #include "zynx_igeometric_set.pb.h"
+#include "zynx_igroup.pb.h"
 #include "zynx_iinstance.pb.h"
 #include "zynx_ilayer.pb.h"
+#include "zynx_ilod.pb.h"
+#include "zynx_ipart.pb.h"
 
 namespace ZYN::test {
 namespace {
@@ -278,6 +281,77 @@ TEST(StructureTest, AFileThatIsReferencedTwiceKeepsItsFirstPath) {
   };
   EXPECT_THAT(Exported(File()).RecordOf<ZYNX::PBIFile>("host").reference_files(),
               ElementsAre(testing::Pair("twice", "first")));
+}
+
+// A host that has nothing to give still gets every part that the writer creates, and no field that
+// stands for a value it does not have.
+template <typename Record>
+testing::AssertionResult ExportsAs(const IObject& object, std::string_view expected) {
+  return SameAsText(Exported(object).template RecordOf<Record>(""), expected);
+}
+
+constexpr std::string_view kBareAttributeSets = R"(attribute_sets {
+    style_set {} texture_set {} layer_set {} group_set {} lod_set {}
+    animation_set {} camera_set {} view_set {} material_set {} light_set {} })";
+
+TEST(StructureTest, BareObjectsKeepTheirCreatedParts) {
+  const std::string component = "unit {} object {} styles {} config_set {} " +
+                                std::string(kBareAttributeSets) + " is_single_under_root_ex: false";
+  EXPECT_TRUE(ExportsAs<ZYNX::PBIPart>(HostObject<IPart>(""),
+                                       "children {} component { " + component + " }"));
+
+  class Instance : public HostObject<IInstance> {
+   public:
+    Instance() : HostObject("") {}
+    InstanceChildId ChildId() const override { return InstanceChildId(&child_); }
+
+   private:
+    HostObject<IPart> child_{"child"};
+  };
+  EXPECT_TRUE(ExportsAs<ZYNX::PBIInstance>(Instance(), R"(
+      object {} unit {} transform {} visible { is_visible: true } net_visible: true
+      child: "child" styles {} net_styles {})"));
+
+  EXPECT_TRUE(ExportsAs<ZYNX::PBILayer>(
+      HostObject<ILayer>(""), "visible { is_visible: true } object {} items {} styles {}"));
+  EXPECT_TRUE(ExportsAs<ZYNX::PBILod>(HostObject<ILod>(""), R"(description: "" object {})"));
+  EXPECT_TRUE(ExportsAs<ZYNX::PBIGroup>(HostObject<IGroup>(""), "object {} items {}"));
+}
+
+class FileWithProperties : public HostObject<IFile> {
+ public:
+  FileWithProperties() : HostObject("") {}
+  const ZYN::FileProperties* FileProperties() const override { return &properties_; }
+
+ private:
+  class Properties : public ZYN::FileProperties {
+    IsValueSpecifiedEnum Revision(UTF16String& text) const override {
+      text = u"B";
+      return kSpecified;
+    }
+    IsValueSpecifiedEnum CreationDate(Time& /*date*/) const override { return kSpecified; }
+    std::uint32_t CustomPropertyCount() const override { return 3; }
+    IsValueSpecifiedEnum CustomPropertyAt(std::uint32_t index,
+                                          CustomProperty& property) const override {
+      if (index == 1) return kNotSpecified;
+      property = index == 0 ? CustomProperty(u"time", Time().Value()) : CustomProperty(u"n", 2);
+      return kSpecified;
+    }
+  } properties_;
+};
+
+// A time that is the framework's "no time" leaves its message present and empty.
+TEST(StructureTest, FilePropertiesWriteWhatTheHostSpecifies) {
+  const std::string file = R"(
+      object {} unit {} children {}
+      file_properties {
+        revision: "B"
+        creation_date {}
+        custom_properties { key: "time" value { time_value {} } }
+        custom_properties { key: "n" value { int_value: 2 } }
+      } )";
+  EXPECT_TRUE(
+      ExportsAs<ZYNX::PBIFile>(FileWithProperties(), file + std::string(kBareAttributeSets)));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "support/matchers.h"
+#include "zynx_ibrep.pb.h"
+#include "zynx_igeneric_object.pb.h"
 #include "zynx_iuniverse.pb.h"
 
 namespace ZYN::test {
@@ -156,6 +158,48 @@ TEST(UniverseTest, AbsentAndOddValuesReadAsStored) {
   const AECProjectHistoryContext& history = *project.ProjectHistoryContext();
   ASSERT_EQ(history.OwnerHistoryCount(), 2u);
   EXPECT_EQ(model.importer().Context()->OwnerHistoryMap().at("1"), history.OwnerHistoryAt(0));
+}
+
+class UniverseWithProject : public IUniverse {
+ public:
+  explicit UniverseWithProject(const IDomainProjectContext& project) : project_(project) {}
+  const IDomainProjectContext* DomainProjectContext() const override { return &project_; }
+
+ private:
+  const IDomainProjectContext& project_;
+};
+
+PBIUniverse ExportedUniverse(const IUniverse& universe) {
+  const Exported exported([&](ZYNXExporter& exporter) { exporter.Export(&universe); });
+  return StoredRecord<PBIUniverse>(exported.path(), "universe.zx");
+}
+
+TEST(UniverseTest, AProjectContextIsWrittenEvenWithNothingInIt) {
+  const IDomainProjectContext plain;
+  EXPECT_TRUE(SameAsText(ExportedUniverse(UniverseWithProject(plain)), "aec_project_context {}"));
+
+  class NoUnitsNoHistory : public IAECProjectContext {
+    IsValueSpecifiedEnum UnitIds(ParameterTypeIdSet& /*ids*/) const override { return kSpecified; }
+    const AECProjectHistoryContext* ProjectHistoryContext() const override { return &history_; }
+    AECProjectHistoryContext history_;
+  } empty;
+  EXPECT_TRUE(SameAsText(ExportedUniverse(UniverseWithProject(empty)),
+                         "aec_project_context { domain_project_context {} }"));
+}
+
+TEST(UniverseTest, OnlyObjectsAfterTheUniverseNameTheirOwnerHistory) {
+  const Import model(SampleModel());
+  const Exported exported([&](ZYNXExporter& exporter) {
+    exporter.Export(&model.collector().Get<IGenericObject>("GENERIC_OBJECT"));
+    exporter.Export(model.importer().Universe());
+    exporter.Export(&model.collector().Get<IBrep>("BREP"));
+  });
+  const auto before = exported.RecordOf<ZYNX::PBIGenericObject>("GENERIC_OBJECT").object();
+  EXPECT_EQ(before.aec_object_data().iaec_domain_data().owner_history_data().owner_history_id(),
+            "");
+  const auto after = exported.RecordOf<ZYNX::PBIBrep>("BREP").geometry().object();
+  EXPECT_EQ(after.aec_type_object_data().iaec_domain_data().owner_history_data().owner_history_id(),
+            "6");
 }
 
 }  // namespace
