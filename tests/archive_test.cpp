@@ -252,10 +252,10 @@ TEST_F(ArchiveTest, FollowsALinkAndKeepsThePermissions) {
   ExpectNotWritten({});
 
   Write({{"a", "one"}});
-  fs::permissions(real, fs::perms(0640));
+  fs::permissions(real, static_cast<fs::perms>(0640));
   Write({{"a", "two"}});
   EXPECT_TRUE(fs::is_symlink(path_));
-  EXPECT_EQ(fs::status(real).permissions(), fs::perms(0640));
+  EXPECT_EQ(fs::status(real).permissions(), static_cast<fs::perms>(0640));
   EXPECT_EQ(Read("a"), "two");
 }
 
@@ -275,7 +275,7 @@ TEST_F(ArchiveTest, KeepsItsPlaceWhenTheWorkingFolderChanges) {
 TEST_F(ArchiveTest, DoesNotReplaceAReadOnlyFile) {
   const OrdinaryUser user(folder_.path());
   WriteFile(path_, "earlier");
-  fs::permissions(path_, fs::perms(0444));
+  fs::permissions(path_, static_cast<fs::perms>(0444));
   Write({{"a", "bytes"}});
   ExpectNotWritten({{kName, "earlier"}});
 }
@@ -284,7 +284,7 @@ TEST_F(ArchiveTest, WritesInPlaceWhereNoNewFileIsAllowed) {
   const OrdinaryUser user(folder_.path());
   const std::string earlier(500, 'e');
   WriteFile(path_, earlier);
-  fs::permissions(folder_.path(), fs::perms(0500));
+  fs::permissions(folder_.path(), static_cast<fs::perms>(0500));
   {
     const FileSizeLimit limit(1000);
     Write({{"a", std::string(2000, 'x')}});

@@ -153,9 +153,9 @@ TEST(MeshesTest, ListsOfTheWrongLengthAreLeftOffAndReported) {
        }) {
     SCOPED_TRACE(list);
     const std::string corners = "vertex_indices: [7, 8] " + list;
-    const Loaded<IPolygonMesh> mesh(
-        Kinds::POLYGONMESH,
-        Parse<Mesh>("polygons { " + corners + " inner_loops { " + corners + " } } lod_id: 'lod'"));
+    std::string text = "polygons { ";
+    text.append(corners).append(" inner_loops { ").append(corners).append(" } } lod_id: 'lod'");
+    const Loaded<IPolygonMesh> mesh(Kinds::POLYGONMESH, Parse<Mesh>(text));
     const auto& polygon = dynamic_cast<const IPolygonWithInnerLoops&>(PolygonOf(*mesh, 0));
     const std::vector<Indices> bare = {{7, 8}, {}, {}, {}, {}};
     EXPECT_EQ(ListsOf(polygon), bare);

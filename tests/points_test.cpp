@@ -64,7 +64,7 @@ TEST(PointsTest, ReadsWorkFeatures) {
 // The record that `text` becomes when it is loaded and exported, without the geometry part.
 template <typename Record>
 Record WrittenAgain(ObjectKind kind, std::string_view text) {
-  auto record = Exported(*Loaded<IObject>(kind, Parse<Record>(text))).template RecordOf<Record>("");
+  auto record = Exported{*Loaded<IObject>(kind, Parse<Record>(text))}.template RecordOf<Record>("");
   record.clear_geometry();
   return record;
 }

@@ -1,5 +1,9 @@
+#include <cstddef>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "support/matchers.h"
 #include "zynx_iview_with_flat_to_screen.pb.h"
@@ -109,14 +113,19 @@ TEST(ViewsTest, AMemberWithoutPathsKeepsItsFlag) {
 }
 
 TEST(ViewsTest, APlacementNeedsEveryValueButTheCornersY) {
-  const std::string x = "left_bottom_corner_x_coord: 0 ", y = "left_bottom_corner_y_coord: 2 ",
-                    width = "width: 3 ", height = "height: 4 ",
-                    scalable = "is_scalable_with_camera: false ";
-  EXPECT_EQ(PlacementOf(*FlatView(x + width + height + scalable)),
-            Placement(kSpecified, 0, 0, 3, 4, false));
-  for (const std::string& text : {y + width + height + scalable, x + y + height + scalable,
-                                  x + y + width + scalable, x + y + width + height}) {
-    EXPECT_EQ(PlacementOf(*FlatView(text)), kNoPlacement) << text;
+  const std::vector<std::string_view> fields = {"left_bottom_corner_x_coord: 0",
+                                                "left_bottom_corner_y_coord: 2", "width: 3",
+                                                "height: 4", "is_scalable_with_camera: false"};
+  const auto without = [&fields](std::size_t left_out) {
+    std::string text;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i != left_out) text.append(fields[i]).append(" ");
+    }
+    return text;
+  };
+  EXPECT_EQ(PlacementOf(*FlatView(without(1))), Placement(kSpecified, 0, 0, 3, 4, false));
+  for (std::size_t left_out : {0, 2, 3, 4}) {
+    EXPECT_EQ(PlacementOf(*FlatView(without(left_out))), kNoPlacement) << without(left_out);
   }
 }
 

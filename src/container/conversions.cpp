@@ -25,7 +25,7 @@ std::int64_t SecondsSinceEpoch(const std::tm& time) {
       chrono::year(static_cast<int>(year % kYearsPerCycle)) / chrono::January +
       chrono::months(time.tm_mon % 12);
   const std::int64_t days =
-      std::int64_t{chrono::sys_days(month / 1).time_since_epoch().count()} + time.tm_mday - 1;
+      std::int64_t{chrono::sys_days{month / 1}.time_since_epoch().count()} + time.tm_mday - 1;
   return year / kYearsPerCycle * kSecondsPerCycle +
          ((days * 24 + time.tm_hour) * 60 + time.tm_min) * 60 + time.tm_sec;
 }
@@ -59,7 +59,7 @@ bool ConvertPBTimestampToZYNTime(Time& time, const google::protobuf::Timestamp& 
   value.tm_sec = static_cast<int>(clock.seconds().count());
   value.tm_wday = static_cast<int>(chrono::weekday(day).c_encoding());
   value.tm_yday =
-      static_cast<int>((day - chrono::sys_days(date.year() / chrono::January / 1)).count());
+      static_cast<int>((day - chrono::sys_days{date.year() / chrono::January / 1}).count());
   time = Time(value);
   return true;
 }

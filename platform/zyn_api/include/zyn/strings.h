@@ -44,7 +44,9 @@ class ZYN_API UTF8String {
     return head;
   }
   friend bool operator==(const UTF8String&, const UTF8String&) = default;
-  friend std::strong_ordering operator<=>(const UTF8String&, const UTF8String&) = default;
+  friend std::strong_ordering operator<=>(const UTF8String& a, const UTF8String& b) {
+    return a.bytes_ <=> b.bytes_;
+  }
 
  private:
   std::string bytes_;
@@ -84,7 +86,9 @@ class ZYN_API UTF16String {
     return head;
   }
   friend bool operator==(const UTF16String&, const UTF16String&) = default;
-  friend std::strong_ordering operator<=>(const UTF16String&, const UTF16String&) = default;
+  friend std::strong_ordering operator<=>(const UTF16String& a, const UTF16String& b) {
+    return a.units_ <=> b.units_;
+  }
 
  private:
   std::u16string units_;
