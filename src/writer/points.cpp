@@ -19,7 +19,7 @@ void FillTriple(const auto& object, auto getter, auto* record) {
 
 void FillPointRecord(ZYNXExporterContext& context, const IPoint& point, ZYNX::PBIPoint* record) {
   ConvertIGeometryToPBIGeometry(context, point, record->mutable_geometry());
-  // Asked last to first, as hosts have always been asked.
+  // Hosts are asked in a fixed order, Z first and X last.
   const double z = point.Z();
   const double y = point.Y();
   const double x = point.X();
