@@ -1,11 +1,11 @@
 // Holds the bulk path against the generated code, on the record that nests deepest.
 
-#include "container/bulk.h"
-
 #include <random>
 
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
+#include "container/bulk_reader.h"
+#include "container/bulk_writer.h"
 #include "support/matchers.h"
 #include "zynx_isubdiv_mesh.pb.h"
 

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "container/bulk.h"
+#include "container/bulk_reader.h"
+#include "container/bulk_writer.h"
 #include "container/repeats.h"
 
 namespace ZYN {

@@ -10,7 +10,7 @@
 #include <zynx/exporter_context.h>
 
 #include "container/archive.h"
-#include "container/bulk.h"
+#include "container/bulk_writer.h"
 #include "container/kinds.h"
 #include "container/records.h"
 #include "container/root.h"

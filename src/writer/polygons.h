@@ -9,7 +9,7 @@
 
 #include <zyn/meshes.h>
 
-#include "container/bulk.h"
+#include "container/bulk_writer.h"
 #include "container/enums/meshes.h"
 #include "writer/fields.h"
 #include "zynx_ipolygon_mesh.pb.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "container/bulk.h"
+#include "container/bulk_reader.h"
 #include "reader/objects/polygons.h"
 #include "zynx_isubdiv_mesh.pb.h"
 

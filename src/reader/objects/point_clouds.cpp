@@ -1,6 +1,6 @@
 #include "reader/objects/point_clouds.h"
 
-#include "container/bulk.h"
+#include "container/bulk_reader.h"
 
 namespace ZYN {
 

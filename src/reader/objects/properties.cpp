@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "container/bulk.h"
+#include "container/bulk_reader.h"
 #include "container/enums/properties.h"
 #include "container/records.h"
 #include "container/repeats.h"

@@ -1,9 +1,6 @@
-// The long repeated fields of a record, taken one element at a time.
-//
-// One generated message for a whole mesh means millions of small allocations. These classes pass
-// the long fields through one reused element message each, and all others through the record's own
-// message as usual. They know no field: callers name them by the generated constants. Every field
-// named must hold messages, or be a map.
+// Reads the long repeated fields of a record one element at a time, the counterpart of
+// bulk_writer.h. It knows no field: callers name them by the generated constants. Every field named
+// must hold messages, or be a map.
 
 #pragma once
 
@@ -20,46 +17,6 @@
 #include <google/protobuf/message_lite.h>
 
 namespace ZYN {
-
-// Makes bytes that parse to the message that holds all that was added.
-class BulkWriter {
- public:
-  void Add(int field, const google::protobuf::MessageLite& element) {
-    Close(field, bytes_.size(), element);
-  }
-
-  // Adds `message` as `fill` leaves it, together with what `fill` adds to this writer. That holds
-  // also if `fill` throws, so the writer can still be finished.
-  template <typename Fill>
-  void AddNested(int field, const google::protobuf::MessageLite& message, Fill fill) {
-    const std::size_t start = bytes_.size();
-    try {
-      fill();
-    } catch (...) {
-      Close(field, start, message);
-      throw;
-    }
-    Close(field, start, message);
-  }
-
-  void AddMapEntry(int field, std::uint64_t key, std::uint64_t value);
-
-  // For a map of any other types. `piece`, a message of the type that has the map, holds the entry.
-  void AddPiece(const google::protobuf::MessageLite& piece);
-
-  // Adds the record's other fields. Nothing for a record of 2 GiB or more.
-  std::optional<std::string> Finish(const google::protobuf::MessageLite& record) &&;
-
- private:
-  // Makes one field of the bytes from `start` on and `message`.
-  void Close(int field, std::size_t start, const google::protobuf::MessageLite& message);
-  // `size` is what the message's ByteSizeLong has just answered.
-  void AppendSized(const google::protobuf::MessageLite& message, std::size_t size);
-  bool Admit(std::size_t size);
-
-  std::string bytes_;
-  bool too_large_ = false;
-};
 
 // Accepts exactly the bytes that the record's generated parser accepts. Elements arrive in stored
 // order, and before it is known whether the record as a whole is sound.

@@ -1,63 +1,30 @@
-#include "container/bulk.h"
+#include "container/bulk_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
-#include <string_view>
 
 #include <google/protobuf/empty.pb.h>
 #include <google/protobuf/unknown_field_set.h>
 
 #include "container/records.h"
+#include "container/wire.h"
 
 namespace ZYN {
 namespace {
 
 using google::protobuf::MessageLite;
 using google::protobuf::io::CodedInputStream;
-using google::protobuf::io::CodedOutputStream;
-
-enum WireType : std::uint8_t {
-  kVarint = 0,
-  kFixed64 = 1,
-  kLengthDelimited = 2,
-  kStartGroup = 3,
-  kEndGroup = 4,
-  kFixed32 = 5,
-};
-
-// The fields of any map's entries.
-constexpr int kKeyField = 1;
-constexpr int kValueField = 2;
-
-constexpr std::size_t kMaxVarintSize = 10;
-
-constexpr std::uint32_t TagOf(int field, WireType type) {
-  return static_cast<std::uint32_t>(field) << 3 | type;
-}
-
-constexpr WireType WireTypeOf(std::uint32_t tag) { return static_cast<WireType>(tag & 7); }
-
-// A few numbers, encoded one after the other.
-template <std::size_t kCount>
-class Varints {
- public:
-  template <typename... Numbers>
-  explicit Varints(Numbers... numbers) {
-    std::uint8_t* end = bytes_.data();
-    ((end = CodedOutputStream::WriteVarint64ToArray(numbers, end)), ...);
-    size_ = end - bytes_.data();
-  }
-
-  std::string_view View() const { return {reinterpret_cast<const char*>(bytes_.data()), size_}; }
-
- private:
-  std::array<std::uint8_t, kCount * kMaxVarintSize> bytes_;
-  std::size_t size_;
-};
-
-template <typename... Numbers>
-Varints(Numbers...) -> Varints<sizeof...(Numbers)>;
+using wire::kEndGroup;
+using wire::kFixed32;
+using wire::kFixed64;
+using wire::kKeyField;
+using wire::kLengthDelimited;
+using wire::kStartGroup;
+using wire::kValueField;
+using wire::kVarint;
+using wire::TagOf;
+using wire::Varints;
+using wire::WireTypeOf;
 
 // CodedInputStream lets a tag or a length be padded to ten bytes; generated parsers stop at five.
 bool ReadShortVarint(CodedInputStream& input, std::uint64_t& value) {
@@ -120,44 +87,6 @@ bool AtEnd(CodedInputStream& input) {
 }
 
 }  // namespace
-
-void BulkWriter::AddMapEntry(int field, std::uint64_t key, std::uint64_t value) {
-  const Varints entry(TagOf(kKeyField, kVarint), key, TagOf(kValueField, kVarint), value);
-  const Varints header(TagOf(field, kLengthDelimited), entry.View().size());
-  if (Admit(header.View().size() + entry.View().size())) {
-    bytes_.append(header.View()).append(entry.View());
-  }
-}
-
-void BulkWriter::AddPiece(const MessageLite& piece) {
-  if (const std::size_t size = piece.ByteSizeLong(); Admit(size)) AppendSized(piece, size);
-}
-
-std::optional<std::string> BulkWriter::Finish(const MessageLite& record) && {
-  AddPiece(record);
-  if (too_large_) return std::nullopt;
-  return std::move(bytes_);
-}
-
-void BulkWriter::Close(int field, std::size_t start, const MessageLite& message) {
-  const std::size_t size = message.ByteSizeLong();
-  const Varints header(TagOf(field, kLengthDelimited), bytes_.size() - start + size);
-  if (!Admit(header.View().size() + size)) return;
-  bytes_.insert(start, header.View());
-  AppendSized(message, size);
-}
-
-void BulkWriter::AppendSized(const MessageLite& message, std::size_t size) {
-  const std::size_t end = bytes_.size();
-  bytes_.resize(end + size);
-  message.SerializeWithCachedSizesToArray(reinterpret_cast<std::uint8_t*>(bytes_.data() + end));
-}
-
-// What does not fit spoils the record.
-bool BulkWriter::Admit(std::size_t size) {
-  if (size > kMaxRecordSize - bytes_.size()) too_large_ = true;
-  return !too_large_;
-}
 
 void BulkReader::OnMapEntry(int field, std::function<void(std::uint64_t, std::uint64_t)> take) {
   // An entry has no public class. Read as a message without fields, all it holds is "unknown".
