@@ -7,10 +7,13 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/files.h"
+#include "support/hostile.h"
 #include "zip/format.h"
 #include "zip/reader.h"
 #include "zip/writer.h"
@@ -277,6 +280,18 @@ TEST_F(ZipTest, AllocatesNothingOnTheWordOfAnLzmaHeader) {
   const auto stream = reader.Open(*reader.Find("e"));
   EXPECT_EQ(stream->Finish(), Verdict::kUnreadable);
   EXPECT_LT(mapped_pages(), before + 16384);
+}
+
+TEST_F(ZipTest, ReadsTheVersionNeededByItsLowByte) {
+  // The high byte names the system of the writer, as in "version made by" (3 is Unix).
+  const std::pair<std::uint16_t, bool> versions[] = {
+      {0x030A, true}, {0x0A3F, true}, {0x0340, false}, {0x0040, false}};
+  for (const auto& [version, readable] : versions) {
+    const auto outcome =
+        Read(test::CraftedZip({{.name = "e", .data = "bytes", .version_needed = version}}));
+    EXPECT_EQ(Holds(outcome, "bytes"), readable) << version;
+    EXPECT_EQ(outcome.has_value(), readable) << version;
+  }
 }
 
 class ZipMethodTest : public ZipTest, public testing::WithParamInterface<Method> {};
