@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -292,6 +294,27 @@ TEST_F(ZipTest, ReadsTheVersionNeededByItsLowByte) {
     EXPECT_EQ(Holds(outcome, "bytes"), readable) << version;
     EXPECT_EQ(outcome.has_value(), readable) << version;
   }
+}
+
+// Untouched memory is never resident, so it is the address space that tells.
+std::size_t MappedBytes() {
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(ZipTest, NeverStartsLzmaOverForDataThatRunOut) {
+  Reader reader = Load(test::CraftedZip({test::CutOffLzma("e", 32 << 20)}));
+  const std::size_t before = MappedBytes();
+  const auto stream = reader.Open(*reader.Find("e"));
+  std::vector<char> block(kBlockSize);
+  std::size_t decoded = 0;
+  while (stream->stream().read(block.data(), static_cast<std::streamsize>(block.size())).gcount()) {
+    decoded += static_cast<std::size_t>(stream->stream().gcount());
+  }
+  EXPECT_EQ(stream->Finish(), Verdict::kUnreadable);
+  EXPECT_GT(decoded, 8u << 20);  // far past the first dictionary
+  EXPECT_LT(MappedBytes(), before + (16u << 20));
 }
 
 class ZipMethodTest : public ZipTest, public testing::WithParamInterface<Method> {};
