@@ -104,8 +104,8 @@ CraftedEntry CutOffLzma(std::string name, std::size_t zeros) {
   const std::string alone = LzmaAloneOfZeros(zeros);
   constexpr std::size_t kAloneHeaderSize = 13;
   const std::size_t cut = kAloneHeaderSize + (alone.size() - kAloneHeaderSize) / 2;
-  std::string data = "\x09\x14\x05";  // the version of the library that made it, 5 bytes follow
-  data += '\0';
+  std::string data = "\x09\x14";  // the version of the encoder, 9.20
+  Put<std::uint16_t>(data, 5);    // the size of the settings
   data += alone[0];
   Put<std::uint32_t>(data, 0xFFFFFFFF);  // the dictionary
   data.append(alone, kAloneHeaderSize, cut - kAloneHeaderSize);
@@ -139,8 +139,10 @@ std::vector<SideFileCase> HostileSideFiles() {
        {{kEntryNotExtracted, "TextureFileRefs/b"}}},
       {"link-then-file",
        {{.name = "TextureFileRefs/link", .data = "..", .attributes = kSymbolicLinkToFolder},
-        {.name = "TextureFileRefs/link/x", .data = "x"}},
-       {{"TextureFileRefs/link", ".."}},
+        {.name = "TextureFileRefs/link/x", .data = "x"},
+        {.name = "TextureFileRefs/folder/", .data = "..", .attributes = kSymbolicLinkToFolder},
+        {.name = "TextureFileRefs/folder/y", .data = "y"}},
+       {{"TextureFileRefs/link", ".."}, {"TextureFileRefs/folder/y", "y"}},
        {{kEntryNotExtracted, "TextureFileRefs/link/x"}}},
       {"names-too-long",
        StoredEntries({{"TextureFileRefs/" + long_name + "/x", "x"},
