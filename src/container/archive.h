@@ -19,9 +19,9 @@ class Writer;
 
 // Data that a container lost, or cannot vouch for. Each problem comes with a subject.
 enum class ArchiveProblem {
-  // A side file was refused for a name that leads out of the folder, or not extracted whole, which
-  // leaves its file empty. Subject: the entry's name, or the container's path when its directory
-  // breaks off and the names are lost too.
+  // A side file was refused for its name, which leads out of the folder or too deep into it, or was
+  // not extracted whole, which leaves its file empty. Subject: the entry's name, or the container's
+  // path when its directory breaks off and the names are lost too.
   kEntryUnreadable,
   // A side file got no file of its own: the system would not make it or its folders, or an earlier
   // entry is already there. Subject: the entry's name.
