@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include <boost/filesystem/exception.hpp>
 #include <google/protobuf/stubs/logging.h>
 
 #include "support/round_trip.h"
@@ -39,8 +38,6 @@ void CheckFile(const std::filesystem::path& path) {
     for (const auto& object : collector.objects()) {
       if (!again.collector().QueryObject(object->Id())) Fail("An object was lost.");
     }
-  } catch (const boost::filesystem::filesystem_error&) {
-    // Load's answer to side files whose folders cannot be made.
   } catch (const NumericConverterException&) {
     // A keyframe's answer to an index beyond 32 bits.
   }

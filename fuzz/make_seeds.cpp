@@ -1,10 +1,12 @@
-// Fills FOLDER/file, FOLDER/record and FOLDER/keyframe from the tests' model with every kind.
+// Fills FOLDER/file, FOLDER/record and FOLDER/keyframe from the tests' model with every kind, and
+// FOLDER/file also with the tests' hostile containers.
 
 #include <algorithm>
 #include <iostream>
 #include <string>
 
 #include "selectors.h"
+#include "support/hostile.h"
 #include "support/round_trip.h"
 #include "zynx_ikeyframe_animation.pb.h"
 
@@ -50,10 +52,21 @@ void WriteChangeSet(const fs::path& path) {
   fs::remove(image);
 }
 
+// A part beside side entries that cannot all be extracted, and LZMA data that break off.
+void WriteHostileFiles(const fs::path& folder) {
+  test::RawFile file;
+  file.AddObject(Kinds::PART, test::SampleNamed("PART").record->SerializeAsString());
+  for (const test::SideFileCase& hostile : test::HostileSideFiles()) {
+    test::WriteFile(folder / ("hostile-" + hostile.what + ".zynx"),
+                    test::CraftedFile(file, hostile.entries));
+  }
+}
+
 void WriteSeeds(const fs::path& folder) {
   fs::create_directories(folder / "file");
   test::SampleModel().Write(folder / "file/model.zynx");
   WriteChangeSet(folder / "file/changes.zynx");
+  WriteHostileFiles(folder / "file");
   WriteFixedRecords(folder / "record", folder / "file/model.zynx");
   WriteFixedRecords(folder / "record", folder / "file/changes.zynx");
 

@@ -114,6 +114,52 @@ TEST(AnnotationsTest, SkipsNullLinesAndFragmentsAndWritesValidText) {
       origin {} text_lines { text_fragments { text_content: "lone \357\277\275" } })"));
 }
 
+// Answers `first` to the first call of Text, and `later` to every other.
+class FickleCallout : public HostObject<IAnnotationCallout> {
+ public:
+  FickleCallout(IText* first, IText* later) : first_(first), later_(later) {}
+  IText* Text() const override { return calls++ ? later_ : first_; }
+
+  mutable int calls = 0;
+
+ private:
+  IText* first_;
+  IText* later_;
+};
+
+class VerticalText : public IText {
+ public:
+  explicit VerticalText(bool vertical) : vertical_(vertical) {}
+  void Origin(Position& /*origin*/) const override {}
+  IsValueSpecifiedEnum IsVertical(bool& vertical) const override {
+    vertical = vertical_;
+    return kSpecified;
+  }
+
+ private:
+  bool vertical_;
+};
+
+TEST(AnnotationsTest, FillsTheTextThatTheSecondCallAnswers) {
+  VerticalText upright(false), vertical(true);
+  const struct {
+    FickleCallout callout;
+    const char* text;  // null for none
+  } cases[] = {
+      {{&upright, &vertical}, "origin {} is_vertical: true"},
+      {{&upright, nullptr}, ""},
+      {{nullptr, &vertical}, nullptr},
+  };
+  for (const auto& [callout, text] : cases) {
+    const auto record = Exported(callout).RecordOf<ZYNX::PBIAnnotationCallout>("host");
+    EXPECT_EQ(callout.calls, text ? 2 : 1);
+    EXPECT_EQ(record.has_text(), text != nullptr);
+    if (text) {
+      EXPECT_TRUE(SameAsText(record.text(), text));
+    }
+  }
+}
+
 TEST(AnnotationsTest, AnEmptyTextAndAnEmptyFragmentSpecifyNothing) {
   const Loaded<IAnnotationCallout> callout(
       Kinds::ANNOTATION_CALLOUT,

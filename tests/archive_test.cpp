@@ -24,6 +24,8 @@
 
 #include "container/paths.h"
 #include "support/files.h"
+#include "support/hostile.h"
+#include "support/round_trip.h"
 
 namespace ZYN {
 namespace {
@@ -340,22 +342,28 @@ TEST_F(ExtractionTest, ExtractsTheSideFilesOnly) {
          {"TextureFileRefsX", "x"},
          {"ExtDataFileRefs/\xC3\xA9", ""}});
   EXPECT_EQ(Extract(), (Files{{"TextureFileRefs/1/a.png", large},
-                              {"TextureFileRefs/b.png", "b"},
+                              {"TextureFileRefs/b.png", "the longer one"},
                               {"TextureFileRefsX", "x"},
                               {"ExtDataFileRefs/\xC3\xA9", ""}}));
-  EXPECT_THAT(problems_, IsEmpty());
+  EXPECT_THAT(problems_, ElementsAre(Pair(kEntryNotExtracted, "TextureFileRefs/2/../b.png")));
 }
 
 TEST_F(ExtractionTest, SkipsAndReportsNamesThatCannotBeFilesInTheFolder) {
   std::string too_deep = "TextureFileRefs";
   for (int i = 0; i < 1500; ++i) too_deep += "/d";
-  for (const std::string& name :
-       {"TextureFileRefs/../../x"s, "TextureFileRefs\\..\\..\\x"s, "TextureFileRefs/x\0y"s,
-        "TextureFileRefs/.."s, "TextureFileRefs"s, "TextureFileRefs/" + std::string(300, 'n'),
-        too_deep}) {
+  const std::pair<std::string, ArchiveProblem> names[] = {
+      {"TextureFileRefs/../../x", kEntryUnreadable},
+      {"TextureFileRefs\\..\\..\\x", kEntryUnreadable},
+      {"TextureFileRefs/x\0y"s, kEntryUnreadable},
+      {too_deep, kEntryUnreadable},
+      {"TextureFileRefs/..", kEntryNotExtracted},
+      {"TextureFileRefs", kEntryNotExtracted},
+      {"TextureFileRefs/" + std::string(300, 'n'), kEntryNotExtracted},
+  };
+  for (const auto& [name, problem] : names) {
     Write({{"TextureFileRefs/a", "a"}, {name, "bad"}, {"TextureFileRefs/b", "b"}});
     EXPECT_EQ(Extract(), (Files{{"TextureFileRefs/a", "a"}, {"TextureFileRefs/b", "b"}})) << name;
-    EXPECT_THAT(std::exchange(problems_, {}), ElementsAre(Pair(kEntryUnreadable, name)));
+    EXPECT_THAT(std::exchange(problems_, {}), ElementsAre(Pair(problem, name)));
   }
 }
 
@@ -381,10 +389,45 @@ TEST_F(ExtractionTest, ReportsEachFileThatDoesNotArriveIntact) {
                                      Pair(kEntryUnreadable, "TextureFileRefs/full")));
 }
 
+TEST_F(ExtractionTest, SkipsEachEntryThatCannotBecomeAFileOfItsOwn) {
+  for (const test::SideFileCase& hostile : test::HostileSideFiles()) {
+    SCOPED_TRACE(hostile.what);
+    WriteFile(path_, test::CraftedZip(hostile.entries));
+    EXPECT_EQ(Extract(), hostile.arrived);
+    EXPECT_EQ(std::exchange(problems_, {}), hostile.problems);
+  }
+}
+
+TEST_F(ExtractionTest, SideFilesThatCannotBeExtractedCostNoObject) {
+  test::RawFile file;
+  file.AddObject(Kinds::PART, test::SampleNamed("PART").record->SerializeAsString());
+  for (const test::SideFileCase& hostile : test::HostileSideFiles()) {
+    SCOPED_TRACE(hostile.what);
+    std::vector<std::string> events;
+    for (const auto& [problem, name] : hostile.problems) {
+      events.push_back((problem == kEntryNotExtracted ? "reader: File entry can not be extracted: "
+                                                      : "reader: File entry can not be read: ") +
+                       name);
+    }
+    WriteFile(path_, test::CraftedFile(file, hostile.entries));
+    {
+      const test::Import model(path_);
+      EXPECT_EQ(model.events(), events);
+      EXPECT_EQ(model.collector().objects().size(), 1u);
+    }
+    EXPECT_TRUE(fs::is_empty(temp_.path()));
+  }
+}
+
 TEST_F(ExtractionTest, RemovesTheFolderWhenItThrows) {
   Write({{"TextureFileRefs/1", "file"}, {"TextureFileRefs/1/a.png", "beneath the file"}});
-  EXPECT_THROW(ForReading().ExtractReferenceFiles(), boost::filesystem::filesystem_error);
+  ZYNXArchive archive(PathOf(path_), true, [](auto&&...) { throw std::runtime_error("host"); });
+  EXPECT_THROW(archive.ExtractReferenceFiles(), std::runtime_error);
   EXPECT_TRUE(fs::is_empty(temp_.path()));
+
+  // The one failure that is the machine's, not the file's.
+  setenv("TMPDIR", (temp_ / "missing").c_str(), 1);
+  EXPECT_THROW(archive.ExtractReferenceFiles(), boost::filesystem::filesystem_error);
 }
 
 TEST(PathsTest, KnowsAbsolutePathsOfEverySystem) {

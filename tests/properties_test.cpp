@@ -330,6 +330,24 @@ TEST(PropertiesTest, WritesWhatOnlyAHostCanHold) {
   EXPECT_EQ(EntryBytes(exported.path(), kRecord)->find(std::string("\0d", 2)), std::string::npos);
 }
 
+TEST(PropertiesTest, AnIdHeldAsAValueStoresItsOwnText) {
+  struct Tagged : ValueId {
+    using ValueId::ValueId;
+    UTF8String ToString() const override { return "tagged " + Value(); }
+  };
+  auto* ids = new ValueIdSet;
+  ids->Add(new Tagged("other"));
+  PropertyDatabase database;
+  database.AddProperty(
+      new PropertySingle("single", u"", new Tagged("part", ValueIdTypeEnum::kObjectId)));
+  database.AddProperty(new PropertyRelation("relation", u"", u"", new Tagged("part"), ids));
+  const Import model(ExportDatabase(&database).path());
+  EXPECT_THAT(Listing(model),
+              UnorderedElementsAre("single = : tagged part", "relation = : part -> [other]"));
+  const auto& single = As<PropertySingle>(DatabaseOf(model).QueryProperty("single"));
+  EXPECT_EQ(As<ValueId>(single.Value()).IdType(), ValueIdTypeEnum::kObjectId);
+}
+
 TEST(PropertiesTest, OfIdsThatAreStoredAlikeTheFirstCountsAndTheLossIsReported) {
   PropertyDatabase database;
   database.AddProperty(new PropertySingle("id\xFE", u"first", new ValueInt(1)));

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -7,10 +9,13 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/files.h"
+#include "support/hostile.h"
 #include "zip/format.h"
 #include "zip/reader.h"
 #include "zip/writer.h"
@@ -277,6 +282,39 @@ TEST_F(ZipTest, AllocatesNothingOnTheWordOfAnLzmaHeader) {
   const auto stream = reader.Open(*reader.Find("e"));
   EXPECT_EQ(stream->Finish(), Verdict::kUnreadable);
   EXPECT_LT(mapped_pages(), before + 16384);
+}
+
+TEST_F(ZipTest, ReadsTheVersionNeededByItsLowByte) {
+  // The high byte names the system of the writer, as in "version made by" (3 is Unix).
+  const std::pair<std::uint16_t, bool> versions[] = {
+      {0x030A, true}, {0x0A3F, true}, {0x0340, false}, {0x0040, false}};
+  for (const auto& [version, readable] : versions) {
+    const auto outcome =
+        Read(test::CraftedZip({{.name = "e", .data = "bytes", .version_needed = version}}));
+    EXPECT_EQ(Holds(outcome, "bytes"), readable) << version;
+    EXPECT_EQ(outcome.has_value(), readable) << version;
+  }
+}
+
+// Untouched memory is never resident, so it is the address space that tells.
+std::size_t MappedBytes() {
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(ZipTest, NeverStartsLzmaOverForDataThatRunOut) {
+  Reader reader = Load(test::CraftedZip({test::CutOffLzma("e", 32 << 20)}));
+  const std::size_t before = MappedBytes();
+  const auto stream = reader.Open(*reader.Find("e"));
+  std::vector<char> block(kBlockSize);
+  std::size_t decoded = 0;
+  while (stream->stream().read(block.data(), static_cast<std::streamsize>(block.size())).gcount()) {
+    decoded += static_cast<std::size_t>(stream->stream().gcount());
+  }
+  EXPECT_EQ(stream->Finish(), Verdict::kUnreadable);
+  EXPECT_GT(decoded, 8u << 20);  // far past the first dictionary
+  EXPECT_LT(MappedBytes(), before + (16u << 20));
 }
 
 class ZipMethodTest : public ZipTest, public testing::WithParamInterface<Method> {};

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
 #include <utility>
 
-#include <boost/filesystem/operations.hpp>
 #include <zyn/exceptions.h>
 #include <zyn/util.h>
 
@@ -48,14 +48,20 @@ fs::path NativePath(const UTF16String& path) {
   throw exception;
 }
 
-// Leaves the file empty unless all of the entry arrives.
-zip::Verdict Copy(zip::Reader& reader, const zip::Entry& entry, const fs::path& destination) {
-  std::error_code ignored;
-  const fs::file_status status = fs::status(destination, ignored);
-  if (fs::exists(status) && !fs::is_regular_file(status)) return zip::Verdict::kUnreadable;
+// A new file, in folders made as needed. Nothing when the system refuses, or something is in the
+// way: an earlier entry's file or folder, or a file where a folder should be.
+std::optional<zip::File> MakeFile(const fs::path& destination) {
+  std::error_code error;
+  fs::create_directories(destination.parent_path(), error);
+  if (error || fs::symlink_status(destination, error).type() != fs::file_type::not_found) {
+    return std::nullopt;
+  }
   zip::File file = zip::File::Open(destination, zip::File::Mode::kWriteOrCreate);
-  if (!file || !file.Resize(0)) return zip::Verdict::kUnreadable;
+  return file ? std::optional(std::move(file)) : std::nullopt;
+}
 
+// Leaves the file empty unless all of the entry arrives.
+zip::Verdict Copy(zip::Reader& reader, const zip::Entry& entry, zip::File& file) {
   const std::unique_ptr<zip::EntryStream> stream = reader.Open(entry);
   const zip::Verdict verdict =
       stream && stream->CopyTo(file) ? stream->Finish() : zip::Verdict::kUnreadable;
@@ -169,13 +175,15 @@ bool ZYNXArchive::WriteOut() noexcept {
 
 void ZYNXArchive::Extract(const zip::Entry& entry, const UTF16String& folder) {
   const UTF8String name = NameOf(entry);
-  zip::Verdict verdict = zip::Verdict::kUnreadable;
-  if (StaysInsideFolder(entry.name) && !IsTooDeep(entry.name)) {
-    const fs::path relative = NativePath(NormalizeEntryPath(UTF16String(name)));
-    const fs::path destination = NativePath(folder) / relative.lexically_normal();
-    boost::filesystem::create_directories(destination.parent_path().native());
-    verdict = Copy(*reader_, entry, destination);
+  if (!StaysInsideFolder(entry.name) || IsTooDeep(entry.name)) {
+    return Report(ArchiveProblem::kEntryUnreadable, name);
   }
+  // With U+FFFD for ill-formed UTF-8, slashes for backslashes and no "." or "..", two names can
+  // land on one file. MakeFile then keeps the first.
+  const fs::path relative = NativePath(NormalizeEntryPath(UTF16String(name)));
+  std::optional<zip::File> file = MakeFile(NativePath(folder) / relative.lexically_normal());
+  if (!file) return Report(ArchiveProblem::kEntryNotExtracted, name);
+  const zip::Verdict verdict = Copy(*reader_, entry, *file);
   if (verdict == zip::Verdict::kUnreadable) Report(ArchiveProblem::kEntryUnreadable, name);
   if (verdict == zip::Verdict::kWrongCrc) Report(ArchiveProblem::kEntryDamaged, name);
 }

@@ -19,9 +19,13 @@ class Writer;
 
 // Data that a container lost, or cannot vouch for. Each problem comes with a subject.
 enum class ArchiveProblem {
-  // A side file was skipped or not extracted whole. Subject: the entry's name, or the container's
+  // A side file was refused for its name, which leads out of the folder or too deep into it, or was
+  // not extracted whole, which leaves its file empty. Subject: the entry's name, or the container's
   // path when its directory breaks off and the names are lost too.
   kEntryUnreadable,
+  // A side file got no file of its own: the system would not make it or its folders, or an earlier
+  // entry is already there. Subject: the entry's name.
+  kEntryNotExtracted,
   // A record or side file has the wrong CRC-32; it is still delivered. Subject: the entry's name.
   kEntryDamaged,
   // The source given to AddFile is gone or unreadable. Subject: the source's path.
@@ -90,8 +94,10 @@ class ZYNXArchive {
 
   // Copies the side files into a new temporary folder, which the caller must remove. Returns the
   // empty string, and makes no folder, when there are none. Backslashes in names separate folders
-  // as slashes do. An entry that cannot be read leaves an empty file. Throws Boost.Filesystem's
-  // error when a sub-folder cannot be made; after any exception the folder is gone.
+  // as slashes do, and ill-formed UTF-8 is stored as U+FFFD. Of entries that land on one file, the
+  // first counts. An entry that gets no file is skipped, and one that cannot be read leaves an
+  // empty file. Throws Boost.Filesystem's error only when the temporary folder cannot be made;
+  // after any exception, the handler's among them, the folder is gone.
   UTF16String ExtractReferenceFiles();
 
  private:

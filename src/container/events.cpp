@@ -23,6 +23,8 @@ void Reporter::Error(ArchiveProblem problem, const UTF8String& subject) const {
   switch (problem) {
     case ArchiveProblem::kEntryUnreadable:
       return Error(kEntryNotRead, subject);
+    case ArchiveProblem::kEntryNotExtracted:
+      return Error(kEntryMissing, subject);
     case ArchiveProblem::kEntryDamaged:
       return Error(kEntryDamaged, subject);
     case ArchiveProblem::kSourceMissing:

@@ -72,7 +72,11 @@ void FillAnnotationCalloutRecord(ZYNXExporterContext& context, const IAnnotation
   if (auto plane = Specified(callout, &IAnnotationCallout::AnnotationPlane)) {
     record->set_annotation_plane(Text(*plane));
   }
-  if (const IText* text = callout.Text()) ConvertITextToPBIText(*text, record->mutable_text());
+  // The text that is filled in is the one that a second call answers.
+  if (callout.Text()) {
+    ZYNX::PBIText* text_record = record->mutable_text();
+    if (const IText* text = callout.Text()) ConvertITextToPBIText(*text, text_record);
+  }
 }
 
 void FillAnnotationCalloutElementRecord(ZYNXExporterContext& context,

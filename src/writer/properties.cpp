@@ -225,7 +225,7 @@ std::optional<Any> PropertyDatabaseWriter::ConvertValue(const IValue* value, int
   if (auto* v = dynamic_cast<const ValueWString*>(value)) {
     return Pack(Wrap<ZYNX::PBWStringValue>(TextUpToZero(v->ToString())));
   }
-  if (auto* v = dynamic_cast<const ValueId*>(value)) return Pack(ConvertValueIdToPBValueId(*v));
+  if (auto* v = dynamic_cast<const ValueId*>(value)) return Pack(BuildValueId(*v));
   if (auto* v = dynamic_cast<const ValueAString*>(value)) {
     return Pack(Wrap<ZYNX::PBAStringValue>(TextUpToZero(v->ToString())));
   }

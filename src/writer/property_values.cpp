@@ -14,6 +14,12 @@ ZYNX::PBValueId ConvertValueIdToPBValueId(const ValueId& id) {
   return record;
 }
 
+ZYNX::PBValueId BuildValueId(const ValueId& value) {
+  ZYNX::PBValueId record = ConvertValueIdToPBValueId(value);
+  record.mutable_value()->set_value(TextUpToZero(value.ToString()));
+  return record;
+}
+
 ZYNX::PBValueIdSet ConvertValueIdSetToPBValueIdSet(const ValueIdSet& ids) {
   ZYNX::PBValueIdSet record;
   for (std::size_t i = 0; i < ids.Size(); ++i) {

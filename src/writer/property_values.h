@@ -9,7 +9,10 @@
 
 namespace ZYN {
 
+// An id that a relation or an id set refers to stores Value(), and one held as a value ToString(),
+// which a host's subclass may override.
 ZYNX::PBValueId ConvertValueIdToPBValueId(const ValueId& id);
+ZYNX::PBValueId BuildValueId(const ValueId& value);
 ZYNX::PBValueIdSet ConvertValueIdSetToPBValueIdSet(const ValueIdSet& ids);
 
 // Each member's Any holds its bare text in place of a message, whatever its kind.

@@ -26,15 +26,18 @@ class LibraryDecoder : public Decoder {
       const bool starved = stream_.avail_in == 0;
       state_ = Step();
       if (starved && state_ == State::kRunning && stream_.avail_out == out.size()) {
-        state_ = State::kFailed;
+        state_ = State::kCutOff;
       }
     }
-    if (state_ == State::kFailed) return std::nullopt;
+    if (state_ == State::kFailed || state_ == State::kCutOff) return std::nullopt;
     return out.size() - stream_.avail_out;
   }
 
+  // The data failed because they ran out, not because the library refused them.
+  bool cut_off() const { return state_ == State::kCutOff; }
+
  protected:
-  enum class State { kRunning, kEnded, kFailed };
+  enum class State { kRunning, kEnded, kFailed, kCutOff };
 
   explicit LibraryDecoder(RawData& data) : data_(data) {}
 
@@ -108,8 +111,10 @@ class LzmaPass final : public LibraryDecoder<lzma_stream> {
 };
 
 // A header can ask for a dictionary of 4 GiB, and liblzma would allocate it at once. So decoding
-// starts with a small one. Only when it fails after filling that does it start over with a larger,
-// which keeps memory in proportion to the bytes really decoded.
+// starts with a small one, and no dictionary is ever larger than the entry. Only when the library
+// refuses the data after filling that does it start over with a larger, which keeps memory in
+// proportion to the bytes really decoded. Data that run out would run out again, whatever the
+// dictionary, so they end the entry.
 class LzmaDecoder final : public Decoder {
  public:
   LzmaDecoder(RawData& data, std::uint32_t size) : data_(data), size_(size) {
@@ -120,7 +125,7 @@ class LzmaDecoder final : public Decoder {
     std::optional<std::size_t> count;
     while (!(count = pass_->Read(out))) {
       const std::uint64_t reached = delivered_ + out.size();
-      if (!pass_->limited() || reached < limit_) return std::nullopt;
+      if (pass_->cut_off() || !pass_->limited() || reached < limit_) return std::nullopt;
       limit_ = reached * kGrowth;
       if (!StartOver()) return std::nullopt;
     }

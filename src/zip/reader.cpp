@@ -23,7 +23,7 @@ const Entry* Reader::Find(std::string_view name) const {
 
 std::unique_ptr<EntryStream> Reader::Open(const Entry& entry) {
   bool& in_use = in_use_[static_cast<std::size_t>(&entry - directory_.entries.data())];
-  if (in_use || (entry.flags & kEncryptedFlag) || entry.version_needed > kFormatVersion) {
+  if (in_use || (entry.flags & kEncryptedFlag) || (entry.version_needed & 0xFF) > kFormatVersion) {
     return nullptr;
   }
   std::optional<RawData> data = RawData::Locate(file_, file_size_, entry);

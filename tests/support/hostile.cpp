@@ -1,0 +1,189 @@
+#include "support/hostile.h"
+
+#include <lzma.h>
+#include <zlib.h>
+
+#include <stdexcept>
+
+#include "zip/format.h"
+
+namespace ZYN::test {
+namespace {
+
+using zip::Put;
+
+constexpr std::uint32_t kDeclaresNearly4GiB = 0xFFFFFFF0;
+
+// Entries of another system: the high byte of a version names it (3 is Unix).
+constexpr std::uint16_t kUnix = 0x0300;
+constexpr std::uint32_t kSymbolicLinkToFolder = 0120777u << 16 | 0x10;
+
+// The fields that a local header and a central header share, from the version needed on.
+void PutSharedFields(std::string& out, const CraftedEntry& entry) {
+  Put<std::uint16_t>(out, entry.version_needed);
+  Put<std::uint16_t>(out, zip::kUtf8NameFlag);
+  Put<std::uint16_t>(out, entry.method);
+  Put<std::uint32_t>(out, 0x00210000);  // midnight, 1 January 1980
+  Put<std::uint32_t>(out, crc32(0, reinterpret_cast<const Bytef*>(entry.data.data()),
+                                static_cast<uInt>(entry.data.size())));
+  Put<std::uint32_t>(out, entry.data.size());
+  Put<std::uint32_t>(out, entry.size.value_or(entry.data.size()));
+  Put<std::uint16_t>(out, entry.name.size());
+  Put<std::uint16_t>(out, 0);  // extra field
+}
+
+// The .lzma form: settings (1 byte), dictionary (4), size (8), then the data with an end marker.
+std::string LzmaAloneOfZeros(std::size_t count) {
+  lzma_options_lzma options;
+  lzma_stream stream = LZMA_STREAM_INIT;
+  if (lzma_lzma_preset(&options, 0) || lzma_alone_encoder(&stream, &options) != LZMA_OK) {
+    throw std::runtime_error("No LZMA encoder");
+  }
+  const std::string zeros(count, '\0');
+  stream.next_in = reinterpret_cast<const std::uint8_t*>(zeros.data());
+  stream.avail_in = zeros.size();
+  std::string out;
+  lzma_ret result = LZMA_OK;
+  while (result == LZMA_OK) {
+    std::uint8_t block[zip::kBlockSize];
+    stream.next_out = block;
+    stream.avail_out = sizeof block;
+    result = lzma_code(&stream, LZMA_FINISH);
+    out.append(reinterpret_cast<const char*>(block), sizeof block - stream.avail_out);
+  }
+  lzma_end(&stream);
+  if (result != LZMA_STREAM_END) throw std::runtime_error("LZMA encoding failed");
+  return out;
+}
+
+}  // namespace
+
+std::vector<CraftedEntry> StoredEntries(const NamedBytes& entries) {
+  std::vector<CraftedEntry> stored;
+  for (const auto& [name, data] : entries) stored.push_back({.name = name, .data = data});
+  return stored;
+}
+
+std::string CraftedZip(const std::vector<CraftedEntry>& entries) {
+  std::string zip, directory;
+  for (const CraftedEntry& entry : entries) {
+    directory += zip::kCentralHeaderSignature;
+    Put<std::uint16_t>(directory, (entry.attributes >> 16 ? kUnix : 0) | zip::kFormatVersion);
+    PutSharedFields(directory, entry);
+    Put<std::uint16_t>(directory, 0);  // comment
+    Put<std::uint16_t>(directory, 0);  // disk
+    Put<std::uint16_t>(directory, 0);  // internal attributes
+    Put<std::uint32_t>(directory, entry.attributes);
+    Put<std::uint32_t>(directory, zip.size());
+    directory += entry.name;
+
+    zip += zip::kLocalHeaderSignature;
+    PutSharedFields(zip, entry);
+    zip += entry.name + entry.data;
+  }
+  const std::size_t directory_offset = zip.size();
+  zip += directory + std::string(zip::kEndSignature);
+  Put<std::uint32_t>(zip, 0);  // disks
+  Put<std::uint16_t>(zip, entries.size());
+  Put<std::uint16_t>(zip, entries.size());
+  Put<std::uint32_t>(zip, directory.size());
+  Put<std::uint32_t>(zip, directory_offset);
+  Put<std::uint16_t>(zip, 0);  // comment
+  return zip;
+}
+
+std::string CraftedFile(const RawFile& file, const std::vector<CraftedEntry>& entries) {
+  NamedBytes records(file.entries.begin(), file.entries.end());
+  records.emplace_back("root.zx", file.root.SerializeAsString());
+  std::vector<CraftedEntry> all = StoredEntries(records);
+  all.insert(all.end(), entries.begin(), entries.end());
+  return CraftedZip(all);
+}
+
+CraftedEntry CutOffLzma(std::string name, std::size_t zeros) {
+  const std::string alone = LzmaAloneOfZeros(zeros);
+  constexpr std::size_t kAloneHeaderSize = 13;
+  const std::size_t cut = kAloneHeaderSize + (alone.size() - kAloneHeaderSize) / 2;
+  std::string data = "\x09\x14";  // the version of the encoder, 9.20
+  Put<std::uint16_t>(data, 5);    // the size of the settings
+  data += alone[0];
+  Put<std::uint32_t>(data, 0xFFFFFFFF);  // the dictionary
+  data.append(alone, kAloneHeaderSize, cut - kAloneHeaderSize);
+  return {.name = std::move(name),
+          .data = std::move(data),
+          .method = static_cast<std::uint16_t>(zip::Method::kLzma),
+          .size = kDeclaresNearly4GiB};
+}
+
+std::vector<SideFileCase> HostileSideFiles() {
+  using enum ArchiveProblem;
+  const std::string long_name(300, 'n');
+  std::string long_path = "TextureFileRefs";
+  for (int i = 0; i < 21; ++i) long_path += "/" + std::string(200, 'd');
+  long_path += "/x";
+  const std::string replacement = "\xEF\xBF\xBD";  // U+FFFD
+
+  std::vector<SideFileCase> cases = {
+      {"file-then-folder",
+       StoredEntries({{"TextureFileRefs/a", "a"}, {"TextureFileRefs/a/b", "b"}}),
+       {{"TextureFileRefs/a", "a"}},
+       {{kEntryNotExtracted, "TextureFileRefs/a/b"}}},
+      {"folder-then-file",
+       StoredEntries({{"TextureFileRefs/a/b", "b"}, {"TextureFileRefs/a", "a"}}),
+       {{"TextureFileRefs/a/b", "b"}},
+       {{kEntryNotExtracted, "TextureFileRefs/a"}}},
+      {"side-folder-as-file",
+       StoredEntries(
+           {{"TextureFileRefs", "t"}, {"TextureFileRefs/b", "b"}, {"ExtDataFileRefs/c", "c"}}),
+       {{"TextureFileRefs", "t"}, {"ExtDataFileRefs/c", "c"}},
+       {{kEntryNotExtracted, "TextureFileRefs/b"}}},
+      {"link-then-file",
+       {{.name = "TextureFileRefs/link", .data = "..", .attributes = kSymbolicLinkToFolder},
+        {.name = "TextureFileRefs/link/x", .data = "x"},
+        {.name = "TextureFileRefs/folder/", .data = "..", .attributes = kSymbolicLinkToFolder},
+        {.name = "TextureFileRefs/folder/y", .data = "y"}},
+       {{"TextureFileRefs/link", ".."}, {"TextureFileRefs/folder/y", "y"}},
+       {{kEntryNotExtracted, "TextureFileRefs/link/x"}}},
+      {"names-too-long",
+       StoredEntries({{"TextureFileRefs/" + long_name + "/x", "x"},
+                      {"TextureFileRefs/" + long_name, "n"},
+                      {long_path, "d"},
+                      {"TextureFileRefs/fits", "f"}}),
+       {{"TextureFileRefs/fits", "f"}},
+       {{kEntryNotExtracted, "TextureFileRefs/" + long_name + "/x"},
+        {kEntryNotExtracted, "TextureFileRefs/" + long_name},
+        {kEntryNotExtracted, long_path}}},
+      {"one-name-twice",
+       StoredEntries({{"TextureFileRefs/a", "first"}, {"TextureFileRefs/a", "second"}}),
+       {{"TextureFileRefs/a", "first"}},
+       {{kEntryNotExtracted, "TextureFileRefs/a"}}},
+      {"stored-alike",
+       StoredEntries({{"TextureFileRefs/\xFF", "first"},
+                      {"TextureFileRefs/\xFE", "second"},
+                      {"TextureFileRefs/" + replacement, "third"}}),
+       {{"TextureFileRefs/" + replacement, "first"}},
+       {{kEntryNotExtracted, "TextureFileRefs/\xFE"},
+        {kEntryNotExtracted, "TextureFileRefs/" + replacement}}},
+      {"spelled-alike",
+       StoredEntries({{"TextureFileRefs\\b", "first"},
+                      {"TextureFileRefs/./b", "second"},
+                      {"TextureFileRefs//b", "third"},
+                      {"TextureFileRefs/c/../b", "fourth"}}),
+       {{"TextureFileRefs/b", "first"}},
+       {{kEntryNotExtracted, "TextureFileRefs/./b"},
+        {kEntryNotExtracted, "TextureFileRefs//b"},
+        {kEntryNotExtracted, "TextureFileRefs/c/../b"}}},
+      {"cut-off-lzma",
+       {CutOffLzma("TextureFileRefs/zeros", 4 << 20), {.name = "TextureFileRefs/b", .data = "b"}},
+       {{"TextureFileRefs/zeros", ""}, {"TextureFileRefs/b", "b"}},
+       {{kEntryUnreadable, "TextureFileRefs/zeros"}}},
+      {"versions-of-other-systems",
+       {{.name = "TextureFileRefs/unix", .data = "u", .version_needed = kUnix | 10},
+        {.name = "TextureFileRefs/later", .data = "l", .version_needed = kUnix | 64}},
+       {{"TextureFileRefs/unix", "u"}, {"TextureFileRefs/later", ""}},
+       {{kEntryUnreadable, "TextureFileRefs/later"}}},
+  };
+  return cases;
+}
+
+}  // namespace ZYN::test
