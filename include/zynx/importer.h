@@ -32,7 +32,9 @@ class ZYNX_API ZYNXImporter {
   // none; that goes for a file that is no ZYNX file, too.
   //
   // Throws FileException if the file is missing or cannot be opened, and GeneralException without a
-  // collector, on a second load, and (after delivering its objects) for a change set.
+  // collector, on a second load, and (after delivering its objects) for a change set. When the
+  // file has side files and no temporary folder can be made for them, the file system's error
+  // reaches the caller; a side file that cannot be extracted is only reported.
   void Load();
 
   // Reads the file's index only, on the first call; that one throws FileException as Load() does.
