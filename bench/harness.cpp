@@ -106,8 +106,10 @@ Figures RunInNewProcess(const std::string& operation, const std::vector<std::str
     throw std::runtime_error("The operation \"" + operation + "\" failed in a new process.");
   }
   Figures figures;
-  std::istringstream(test::ReadFile(folder / "figures")) >> figures.seconds >>
-      figures.cpu_seconds >> figures.peak >> figures.added;
+  std::istringstream answer(test::ReadFile(folder / "figures"));
+  if (!(answer >> figures.seconds >> figures.cpu_seconds >> figures.peak >> figures.added)) {
+    throw std::runtime_error("The operation \"" + operation + "\" gave no figures.");
+  }
   return figures;
 }
 

@@ -4,7 +4,7 @@
 // prepares what a host would already have (the objects to export, say), then times the operation
 // alone. A case runs its operation kRuns times, each in its own process, and reports the median of
 // each figure: a host pays for page faults and a cold heap every time, and the median of several
-// fresh processes is the figure it can expect.
+// fresh processes is the figure it can expect. Linux only: the figures come from /proc.
 
 #pragma once
 
