@@ -27,6 +27,10 @@ namespace {
 // operation's arguments.
 constexpr std::string_view kInNewProcessFlag = "--in_new_process";
 
+// How many processes a case starts, each timing its operation once. An odd number has a median.
+constexpr std::string_view kRunsFlag = "--runs=";
+int runs_per_case = 5;
+
 // What one process measured. Memory in bytes.
 struct Figures {
   double seconds = 0;
@@ -170,7 +174,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf(
         "\nEach figure is the median of %d runs, each in a new process that times the "
         "operation alone.\n",
-        kRuns);
+        runs_per_case);
     for (const auto& [title, numerator, denominator, at_most] : Ratios()) {
       if (!figures_.contains(numerator) || !figures_.contains(denominator)) continue;
       const double ratio = Figure(numerator) / Figure(denominator);
@@ -230,7 +234,9 @@ void RunInNewProcesses(benchmark::State& state, const std::string& operation,
                        const std::vector<std::string>& arguments) {
   std::vector<Figures> runs;
   for ([[maybe_unused]] auto _ : state) {
-    for (int run = 0; run < kRuns; ++run) runs.push_back(RunInNewProcess(operation, arguments));
+    for (int run = 0; run < runs_per_case; ++run) {
+      runs.push_back(RunInNewProcess(operation, arguments));
+    }
     state.SetIterationTime(Median(Each(runs, &Figures::seconds)));
   }
   state.counters["cpu_ms"] = Median(Each(runs, &Figures::cpu_seconds)) * 1e3;
@@ -264,6 +270,17 @@ int main(int argc, char** argv) try {
     return RunOperation(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
   }
 
+  // Taken out before the benchmark library sees the arguments, since it knows no such flag.
+  const auto end = std::remove_if(argv + 1, argv + argc, [](std::string_view argument) {
+    if (!argument.starts_with(kRunsFlag)) return false;
+    runs_per_case = std::stoi(std::string(argument.substr(kRunsFlag.size())));
+    if (runs_per_case < 1 || runs_per_case % 2 == 0) {
+      throw std::invalid_argument("--runs needs an odd number.");
+    }
+    return true;
+  });
+  *end = nullptr;
+  argc = static_cast<int>(end - argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
   RatioReporter reporter;

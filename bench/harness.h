@@ -2,9 +2,10 @@
 //
 // Every timed operation runs in a new process of this program, as a host would run it: the process
 // prepares what a host would already have (the objects to export, say), then times the operation
-// alone. A case runs its operation kRuns times, each in its own process, and reports the median of
-// each figure: a host pays for page faults and a cold heap every time, and the median of several
-// fresh processes is the figure it can expect. Linux only: the figures come from /proc.
+// alone. A case runs its operation five times (or as --runs=N says), each in its own process, and
+// reports the median of each figure: a host pays for page faults and a cold heap every time, and
+// the median of several fresh processes is the figure it can expect. Linux only: the figures come
+// from /proc.
 
 #pragma once
 
@@ -17,9 +18,6 @@
 #include <benchmark/benchmark.h>
 
 namespace ZYN::bench {
-
-// The processes a case starts, each one timing its operation once.
-inline constexpr int kRuns = 5;
 
 // --- In the new process ---
 
@@ -40,10 +38,11 @@ inline constexpr char kQuery[] = "query";  // QueryFile
 // For BENCHMARK(...)->Apply, for a case that calls RunInNewProcesses.
 void InNewProcesses(benchmark::internal::Benchmark* benchmark);
 
-// Runs the operation of that name kRuns times, each in a new process, and makes the medians the
-// case's time and its counters: "cpu_ms", the processor time of all the process's threads, which
-// shows whether the operation waited (for a busy machine, say, or a disk); "peak", the most memory
-// the process held while the operation ran; and "added", that less what it held just before.
+// Runs the operation of that name five times or as --runs says, each in a new process, and makes
+// the medians the case's time and its counters: "cpu_ms", the processor time of all the process's
+// threads, which shows whether the operation waited (for a busy machine, say, or a disk); "peak",
+// the most memory the process held while the operation ran; and "added", that less what it held
+// just before.
 void RunInNewProcesses(benchmark::State& state, const std::string& operation,
                        const std::vector<std::string>& arguments);
 
