@@ -172,9 +172,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   bool PrintRatios() const {
     bool all_met = true;
     std::printf(
-        "\nEach figure is the median of %d runs, each in a new process that times the "
+        "\nEach figure is the median of %d run%s, each in a new process that times the "
         "operation alone.\n",
-        runs_per_case);
+        runs_per_case, runs_per_case == 1 ? "" : "s");
     for (const auto& [title, numerator, denominator, at_most] : Ratios()) {
       if (!figures_.contains(numerator) || !figures_.contains(denominator)) continue;
       const double ratio = Figure(numerator) / Figure(denominator);
