@@ -239,6 +239,8 @@ void RunInNewProcesses(benchmark::State& state, const std::string& operation,
     }
     state.SetIterationTime(Median(Each(runs, &Figures::seconds)));
   }
+  const auto [fastest, slowest] = std::ranges::minmax(Each(runs, &Figures::seconds));
+  state.counters["spread"] = (slowest - fastest) / Median(Each(runs, &Figures::seconds));
   state.counters["cpu_ms"] = Median(Each(runs, &Figures::cpu_seconds)) * 1e3;
   state.counters["peak"] = Bytes(Median(Each(runs, &Figures::peak)));
   state.counters["added"] = Bytes(Median(Each(runs, &Figures::added)));

@@ -39,10 +39,12 @@ inline constexpr char kQuery[] = "query";  // QueryFile
 void InNewProcesses(benchmark::internal::Benchmark* benchmark);
 
 // Runs the operation of that name five times or as --runs says, each in a new process, and makes
-// the medians the case's time and its counters: "cpu_ms", the processor time of all the process's
-// threads, which shows whether the operation waited (for a busy machine, say, or a disk); "peak",
-// the most memory the process held while the operation ran; and "added", that less what it held
-// just before.
+// the medians the case's time and its counters:
+// - "cpu_ms", the processor time of all the process's threads, which shows whether the operation
+//   waited (for a disk, say);
+// - "peak", the most memory the process held while the operation ran;
+// - "added", that less what it held just before;
+// and "spread", the slowest run's time less the fastest's over the median: how far the runs agree.
 void RunInNewProcesses(benchmark::State& state, const std::string& operation,
                        const std::vector<std::string>& arguments);
 
