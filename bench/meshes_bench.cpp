@@ -6,9 +6,9 @@
 #include <zlib.h>
 
 #include <fstream>
-#include <memory>
-#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "grid_mesh.h"
 #include "harness.h"
@@ -93,56 +93,74 @@ MeshShape LoadWholeMessage(const path& file) {
   return shape;
 }
 
-// In each case, what is set up or torn down outside the loop is not timed.
+// In a new process: each builds the mesh first, as a host would have it, and times the rest.
 
-void TimeExport(benchmark::State& state, void (*write)(const IPolygonMesh&, const path&)) {
+void MeshExportIn(const std::vector<std::string>& arguments) {
+  const path file = arguments.at(0);
+  remove(file);
   const GridMesh& grid = Grid();
-  const test::TempFolder folder;
-  for ([[maybe_unused]] auto _ : state) write(grid, folder / "grid");
-  state.counters["file"] = static_cast<double>(file_size(folder / "grid"));
+  Measure([&] { Export(grid, file); });
 }
 
-void MeshExport(benchmark::State& state) { TimeExport(state, Export); }
-void MeshExportBaseline(benchmark::State& state) { TimeExport(state, ExportWholeMessage); }
-
-void MeshLoad(benchmark::State& state) {
-  const test::TempFolder folder;
-  Export(Grid(), folder / "grid");
-  std::optional<test::Import> model;
-  for ([[maybe_unused]] auto _ : state) model.emplace(folder / "grid");
-  Check(
-      model && model->collector().Get<IPolygonMesh>("grid").PolygonCount() == Grid().PolygonCount(),
-      "load");
+void MeshExportBaselineIn(const std::vector<std::string>& arguments) {
+  const path file = arguments.at(0);
+  remove(file);
+  const GridMesh& grid = Grid();
+  Measure([&] { ExportWholeMessage(grid, file); });
 }
 
-void MeshLoadBaseline(benchmark::State& state) {
-  const test::TempFolder folder;
-  ExportWholeMessage(Grid(), folder / "grid");
+void MeshLoadBaselineIn(const std::vector<std::string>& arguments) {
   MeshShape shape;
-  for ([[maybe_unused]] auto _ : state) shape = LoadWholeMessage(folder / "grid");
+  Measure([&] { shape = LoadWholeMessage(arguments.at(0)); });
   Check(shape.polygons.size() == Grid().PolygonCount(), "load");
 }
 
-void MeshLoadInNewProcess(benchmark::State& state) {
-  const test::TempFolder folder;
-  Export(Grid(), folder / "grid");
-  for ([[maybe_unused]] auto _ : state) {
-    state.counters["peak"] = static_cast<double>(PeakMemoryOfLoading(folder / "grid"));
-  }
-  state.counters["file"] = static_cast<double>(file_size(folder / "grid"));
+constexpr char kMeshExport[] = "mesh-export";
+constexpr char kMeshExportBaseline[] = "mesh-export-baseline";
+constexpr char kMeshLoadBaseline[] = "mesh-load-baseline";
+
+[[maybe_unused]] const bool kDefined[] = {
+    Define(kMeshExport, MeshExportIn),
+    Define(kMeshExportBaseline, MeshExportBaselineIn),
+    Define(kMeshLoadBaseline, MeshLoadBaselineIn),
+};
+
+// The file that the export writes, written once if no case has yet.
+path Written(const char* operation) {
+  path file = Scratch(operation);
+  if (!exists(file)) RunOnceInNewProcess(operation, {file});
+  return file;
 }
 
-BENCHMARK(MeshExport)->Apply(WholeOperation);
-BENCHMARK(MeshExportBaseline)->Apply(WholeOperation);
-BENCHMARK(MeshLoad)->Apply(WholeOperation);
-BENCHMARK(MeshLoadBaseline)->Apply(WholeOperation);
-BENCHMARK(MeshLoadInNewProcess)->Apply(WholeOperation);
+void TimeExport(benchmark::State& state, const char* operation) {
+  const path file = Scratch(operation);
+  RunInNewProcesses(state, operation, {file});
+  state.counters["file"] = Bytes(static_cast<double>(file_size(file)));
+}
+
+void MeshExport(benchmark::State& state) { TimeExport(state, kMeshExport); }
+void MeshExportBaseline(benchmark::State& state) { TimeExport(state, kMeshExportBaseline); }
+
+void MeshLoad(benchmark::State& state) {
+  const path file = Written(kMeshExport);
+  RunInNewProcesses(state, kLoad, {file});
+  state.counters["file"] = Bytes(static_cast<double>(file_size(file)));
+}
+
+void MeshLoadBaseline(benchmark::State& state) {
+  RunInNewProcesses(state, kMeshLoadBaseline, {Written(kMeshExportBaseline)});
+}
+
+BENCHMARK(MeshExport)->Apply(InNewProcesses);
+BENCHMARK(MeshExportBaseline)->Apply(InNewProcesses);
+BENCHMARK(MeshLoad)->Apply(InNewProcesses);
+BENCHMARK(MeshLoadBaseline)->Apply(InNewProcesses);
 
 [[maybe_unused]] const bool kRequired[] = {
-    Require({"Mesh: export time / baseline", "MeshExport", "MeshExportBaseline", 0.5}),
-    Require({"Mesh: load time / baseline", "MeshLoad", "MeshLoadBaseline", 0.5}),
-    Require({"Mesh: peak memory of loading / file size", "MeshLoadInNewProcess/peak",
-             "MeshLoadInNewProcess/file", 4}),
+    Require({"Mesh: export, synced / baseline", "MeshExport", "MeshExportBaseline", 0.15}),
+    Require({"Mesh: Load / baseline", "MeshLoad", "MeshLoadBaseline", 0.20}),
+    Require({"Mesh: peak memory of a process that loads it / file", "MeshLoad/peak",
+             "MeshLoad/file", 2.4}),
 };
 
 }  // namespace

@@ -1,10 +1,8 @@
 // Models of many small objects, and a large point cloud, through the public classes.
 
-#include <malloc.h>
-
 #include <functional>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,48 +103,102 @@ void Write(const Model& model, const path& file) {
   exporter.ExportRoot();
 }
 
-// Otherwise a small case reuses the pages of the run before it, and only a large one pays for new.
-void StartWithColdHeap() { malloc_trim(0); }
+const std::map<std::string, Model (*)(std::int64_t)> kModels = {{"instances", Instances},
+                                                                {"properties", Properties},
+                                                                {"meshes", SmallMeshes},
+                                                                {"cloud", Cloud}};
 
-void Export(benchmark::State& state, Model (*make)(std::int64_t)) {
-  const test::TempFolder folder;
-  const Model model = make(state.range());
-  StartWithColdHeap();
-  for ([[maybe_unused]] auto _ : state) Write(model, folder / "model");
+// In a new process, with a model's name, its count and the file: builds the model first, as a
+// host would have it, and times its export.
+void ExportIn(const std::vector<std::string>& arguments) {
+  const Model model = kModels.at(arguments.at(0))(std::stoll(arguments.at(1)));
+  const path file = arguments.at(2);
+  remove(file);
+  Measure([&] { Write(model, file); });
 }
 
-void Load(benchmark::State& state, Model (*make)(std::int64_t)) {
-  const test::TempFolder folder;
-  Write(make(state.range()), folder / "model");
-  std::optional<test::Import> model;
-  StartWithColdHeap();
-  for ([[maybe_unused]] auto _ : state) model.emplace(folder / "model");
+constexpr char kExport[] = "export";
+[[maybe_unused]] const bool kDefined = Define(kExport, ExportIn);
+
+// For kExport, with the file that a case of that model and count shares.
+std::vector<std::string> Arguments(const benchmark::State& state, const std::string& model) {
+  const std::string count = std::to_string(state.range());
+  return {model, count, Scratch(model + " " + count)};
 }
 
-void Query(benchmark::State& state, Model (*make)(std::int64_t)) {
-  const test::TempFolder folder;
-  Write(make(state.range()), folder / "model");
-  StartWithColdHeap();
-  for ([[maybe_unused]] auto _ : state) ZYNXImporter(test::PathOf(folder / "model")).QueryFile();
+void Export(benchmark::State& state, const std::string& model) {
+  const std::vector<std::string> arguments = Arguments(state, model);
+  RunInNewProcesses(state, kExport, arguments);
+  state.counters["file"] = Bytes(static_cast<double>(std::filesystem::file_size(arguments[2])));
 }
 
-BENCHMARK_CAPTURE(Export, instances, Instances)->Arg(20'000)->Arg(200'000)->Apply(WholeOperation);
-BENCHMARK_CAPTURE(Load, instances, Instances)->Arg(20'000)->Arg(200'000)->Apply(WholeOperation);
-BENCHMARK_CAPTURE(Query, instances, Instances)->Arg(200'000)->Apply(WholeOperation);
-BENCHMARK_CAPTURE(Export, properties, Properties)->Arg(20'000)->Arg(200'000)->Apply(WholeOperation);
-BENCHMARK_CAPTURE(Load, properties, Properties)->Arg(20'000)->Arg(200'000)->Apply(WholeOperation);
-BENCHMARK_CAPTURE(Export, meshes, SmallMeshes)->Arg(2'000)->Apply(WholeOperation);
-BENCHMARK_CAPTURE(Load, meshes, SmallMeshes)->Arg(2'000)->Apply(WholeOperation);
-BENCHMARK_CAPTURE(Export, cloud, Cloud)->Arg(2'000'000)->Apply(WholeOperation);
-BENCHMARK_CAPTURE(Load, cloud, Cloud)->Arg(2'000'000)->Apply(WholeOperation);
+// The file that Export writes, written once if that case has not run.
+std::string Written(const benchmark::State& state, const std::string& model) {
+  const std::vector<std::string> arguments = Arguments(state, model);
+  if (!std::filesystem::exists(arguments[2])) RunOnceInNewProcess(kExport, arguments);
+  return arguments[2];
+}
 
-bool RequireLinear(const std::string& name) {
-  return Require({name + ": time for 200,000 / 20,000", name + "/200000", name + "/20000", 14});
+void Load(benchmark::State& state, const std::string& model) {
+  RunInNewProcesses(state, kLoad, {Written(state, model)});
+}
+
+void Query(benchmark::State& state, const std::string& model) {
+  RunInNewProcesses(state, kQuery, {Written(state, model)});
+}
+
+BENCHMARK_CAPTURE(Export, instances, "instances")
+    ->Arg(20'000)
+    ->Arg(200'000)
+    ->Arg(2'000'000)
+    ->Apply(InNewProcesses);
+BENCHMARK_CAPTURE(Load, instances, "instances")
+    ->Arg(20'000)
+    ->Arg(200'000)
+    ->Arg(2'000'000)
+    ->Apply(InNewProcesses);
+BENCHMARK_CAPTURE(Query, instances, "instances")->Arg(200'000)->Apply(InNewProcesses);
+BENCHMARK_CAPTURE(Export, properties, "properties")
+    ->Arg(20'000)
+    ->Arg(200'000)
+    ->Apply(InNewProcesses);
+BENCHMARK_CAPTURE(Load, properties, "properties")->Arg(20'000)->Arg(200'000)->Apply(InNewProcesses);
+BENCHMARK_CAPTURE(Export, meshes, "meshes")->Arg(200)->Arg(2'000)->Apply(InNewProcesses);
+BENCHMARK_CAPTURE(Load, meshes, "meshes")->Arg(200)->Arg(2'000)->Apply(InNewProcesses);
+BENCHMARK_CAPTURE(Export, cloud, "cloud")->Arg(2'000'000)->Apply(InNewProcesses);
+BENCHMARK_CAPTURE(Load, cloud, "cloud")->Arg(2'000'000)->Apply(InNewProcesses);
+
+// With a comma between each three digits.
+std::string Grouped(std::int64_t number) {
+  const std::string digits = std::to_string(number);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+// Time for ten times the objects.
+bool RequireLinear(const std::string& name, std::int64_t count) {
+  return Require({name + ": time for " + Grouped(10 * count) + " / " + Grouped(count),
+                  name + "/" + std::to_string(10 * count), name + "/" + std::to_string(count), 11});
 }
 
 [[maybe_unused]] const bool kRequired[] = {
-    RequireLinear("Export/instances"), RequireLinear("Load/instances"),
-    RequireLinear("Export/properties"), RequireLinear("Load/properties")};
+    Require({"200,000 instances: memory an export adds / file", "Export/instances/200000/added",
+             "Export/instances/200000/file", 0.1}),
+    Require({"200,000 instances: QueryFile / Load", "Query/instances/200000",
+             "Load/instances/200000", 0.05}),
+    RequireLinear("Export/instances", 20'000),
+    RequireLinear("Export/instances", 200'000),
+    RequireLinear("Load/instances", 20'000),
+    RequireLinear("Load/instances", 200'000),
+    RequireLinear("Export/properties", 20'000),
+    RequireLinear("Load/properties", 20'000),
+    RequireLinear("Export/meshes", 200),
+    RequireLinear("Load/meshes", 200),
+};
 
 }  // namespace
 }  // namespace ZYN::bench
