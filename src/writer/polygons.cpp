@@ -11,14 +11,18 @@ void AddIndices(const std::uint32_t* indices, std::size_t count,
   if (indices) field->Add(indices, indices + count);
 }
 
-// `Record` is a polygon's or an inner loop's.
+// `Record` is a polygon's or an inner loop's. Returns the count of corners.
 template <typename Record>
-void FillPolygonLoop(const IPolygonLoop& loop, Record* record) {
+std::size_t FillIndexLists(const IPolygonLoop& loop, Record* record) {
   const std::size_t corners = loop.VertexCount();
   AddIndices(loop.VertexIndices(), corners, record->mutable_vertex_indices());
   AddIndices(loop.VertexNormalIndices(), corners, record->mutable_vertex_normal_indices());
   AddIndices(loop.VertexStyleIndices(), corners, record->mutable_vertex_style_indices());
+  return corners;
+}
 
+template <typename Record>
+void FillVertexTextures(const IPolygonLoop& loop, std::size_t corners, Record* record) {
   std::uint32_t count = 0;
   const std::uint32_t* set_indices = nullptr;
   const std::uint32_t* indices = nullptr;
@@ -52,13 +56,34 @@ std::optional<std::uint32_t> PolygonNumbering::PositionOf(std::uint32_t host_ind
   return host_index - static_cast<std::uint32_t>(next - skipped_.begin());
 }
 
-void FillPolygon(const IPolygon& polygon, ZYNX::PBIPolygon* record) {
-  FillPolygonLoop(polygon, record);
-  const auto* with_loops = dynamic_cast<const IPolygonWithInnerLoops*>(&polygon);
+void PolygonFiller::Start(const IPolygon& polygon) {
+  element_.Clear();
+  corners_ = FillIndexLists(polygon, &element_);
+}
+
+void PolygonFiller::Finish(const IPolygon& polygon) {
+  FillVertexTextures(polygon, corners_, &element_);
+  const IPolygonWithInnerLoops* with_loops = WithInnerLoops(polygon);
   for (std::uint32_t i = 0; with_loops && i < with_loops->InnerLoopCount(); ++i) {
-    ZYNX::PBIPolygonLoop* entry = record->add_inner_loops();
-    if (const IPolygonLoop* loop = with_loops->InnerLoopAt(i)) FillPolygonLoop(*loop, entry);
+    ZYNX::PBIPolygonLoop* entry = element_.add_inner_loops();
+    if (const IPolygonLoop* loop = with_loops->InnerLoopAt(i)) {
+      FillVertexTextures(*loop, FillIndexLists(*loop, entry), entry);
+    }
   }
+}
+
+// The cast compares type names across libraries, which costs more than a small polygon's lists.
+const IPolygonWithInnerLoops* PolygonFiller::WithInnerLoops(const IPolygon& polygon) {
+  const std::type_info* type = &typeid(polygon);
+  const std::ptrdiff_t offset = reinterpret_cast<const char*>(&polygon) -
+                                static_cast<const char*>(dynamic_cast<const void*>(&polygon));
+  if (type == plain_type_ && offset == plain_offset_) return nullptr;
+  const auto* with_loops = dynamic_cast<const IPolygonWithInnerLoops*>(&polygon);
+  if (!with_loops) {
+    plain_type_ = type;
+    plain_offset_ = offset;
+  }
+  return with_loops;
 }
 
 void FillTextureVertexSet(const ITextureVertexSet& set, ZYNX::PBITextureVertexSet* record,

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 #include <zyn/meshes.h>
@@ -35,7 +37,28 @@ const IPolygon* SuppliedPolygon(const Mesh& mesh, std::uint32_t index) {
   return mesh.PolygonAt(index, polygon) == kNotSpecified ? nullptr : polygon;
 }
 
-void FillPolygon(const IPolygon& polygon, ZYNX::PBIPolygon* record);
+// Fills one element after another, in the order in which the mesh's polygons are asked: first
+// the index lists, then whatever the caller asks between (the style), then the textures and the
+// inner loops.
+class PolygonFiller {
+ public:
+  // Clears the element first.
+  void Start(const IPolygon& polygon);
+  void Finish(const IPolygon& polygon);
+  // Holds what was filled, also when a question threw.
+  const ZYNX::PBIPolygon& element() const { return element_; }
+
+ private:
+  const IPolygonWithInnerLoops* WithInnerLoops(const IPolygon& polygon);
+
+  ZYNX::PBIPolygon element_;
+  std::size_t corners_ = 0;  // of the polygon started last
+  // The last class found without inner loops, known by its type and by where its IPolygon lies in
+  // it: a class with two IPolygon bases may have inner loops through one of them only.
+  const std::type_info* plain_type_ = nullptr;
+  std::ptrdiff_t plain_offset_ = 0;
+};
+
 void FillTextureVertexSet(const ITextureVertexSet& set, ZYNX::PBITextureVertexSet* record,
                           BulkWriter& bulk);
 
@@ -69,25 +92,34 @@ void FillTextureVertexSets(const Mesh& mesh, BulkWriter& bulk) {
   }
 }
 
-// Every polygon gets an entry in the style map, where `style_count` stands for no style.
+// Every polygon gets an entry in the style map, where `style_count` stands for no style. When a
+// question throws, what was filled of the polygon and its entry goes into the record first.
 template <typename Record, typename Mesh>
 PolygonNumbering FillPolygons(const Mesh& mesh, std::uint64_t style_count, BulkWriter& bulk) {
   PolygonNumbering numbering;
-  ZYNX::PBIPolygon element;
+  PolygonFiller filler;
   for (std::uint32_t i = 0, position = 0; i < mesh.PolygonCount(); ++i) {
     const IPolygon* polygon = SuppliedPolygon(mesh, i);
     if (!polygon) {
       numbering.Skip(i);
       continue;
     }
-    element.Clear();
-    FillPolygon(*polygon, &element);
-    bulk.Add(Record::kPolygonsFieldNumber, element);
-
-    std::uint32_t style = 0;
-    const bool styled = mesh.PolygonStyleAt(i, style) == kSpecified;
-    bulk.AddMapEntry(Record::kPolygonStylesMapFieldNumber, position++,
-                     styled ? style : style_count);
+    std::optional<std::uint64_t> style;
+    const auto add = [&] {
+      bulk.Add(Record::kPolygonsFieldNumber, filler.element());
+      if (style) bulk.AddMapEntry(Record::kPolygonStylesMapFieldNumber, position, *style);
+    };
+    try {
+      filler.Start(*polygon);
+      std::uint32_t value = 0;
+      style = mesh.PolygonStyleAt(i, value) == kSpecified ? value : style_count;
+      filler.Finish(*polygon);
+    } catch (...) {
+      add();
+      throw;
+    }
+    add();
+    ++position;
   }
   return numbering;
 }
