@@ -71,12 +71,16 @@ void AddCoordinates(int field, const auto& value, Element& element, BulkWriter& 
 template <typename Record, typename Mesh>
 void FillVerticesAndNormals(const Mesh& mesh, BulkWriter& bulk) {
   ZYNX::PBPolygonVertex vertex;
-  for (std::uint32_t i = 0; i < mesh.VertexCount(); ++i) {
+  for (std::uint32_t i = 0, count = 0; i < (count = mesh.VertexCount()); ++i) {
+    const std::size_t start = bulk.size();
     AddCoordinates(Record::kVerticesFieldNumber, mesh.VertexAt(i), vertex, bulk);
+    if (i == 0) bulk.ReserveLike(start, count - 1);
   }
   ZYNX::PBNormal normal;
-  for (std::uint32_t i = 0; i < mesh.VertexNormalCount(); ++i) {
+  for (std::uint32_t i = 0, count = 0; i < (count = mesh.VertexNormalCount()); ++i) {
+    const std::size_t start = bulk.size();
     AddCoordinates(Record::kNormalsFieldNumber, mesh.VertexNormalAt(i), normal, bulk);
+    if (i == 0) bulk.ReserveLike(start, count - 1);
   }
 }
 
@@ -98,7 +102,7 @@ template <typename Record, typename Mesh>
 PolygonNumbering FillPolygons(const Mesh& mesh, std::uint64_t style_count, BulkWriter& bulk) {
   PolygonNumbering numbering;
   PolygonFiller filler;
-  for (std::uint32_t i = 0, position = 0; i < mesh.PolygonCount(); ++i) {
+  for (std::uint32_t i = 0, position = 0, count = 0; i < (count = mesh.PolygonCount()); ++i) {
     const IPolygon* polygon = SuppliedPolygon(mesh, i);
     if (!polygon) {
       numbering.Skip(i);
@@ -118,8 +122,9 @@ PolygonNumbering FillPolygons(const Mesh& mesh, std::uint64_t style_count, BulkW
       add();
       throw;
     }
+    const std::size_t start = bulk.size();
     add();
-    ++position;
+    if (position++ == 0) bulk.ReserveLike(start, count - i - 1);
   }
   return numbering;
 }
