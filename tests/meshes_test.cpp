@@ -1,3 +1,5 @@
+#include <google/protobuf/unknown_field_set.h>
+
 #include "support/matchers.h"
 #include "zynx_isubdiv_mesh.pb.h"
 
@@ -500,6 +502,81 @@ TEST(MeshesTest, TellsInnerLoopsByWhereThePolygonLiesInItsClass) {
       polygons { vertex_indices: 2 inner_loops { vertex_indices: 7 } }
       polygon_styles_map { key: 0 value: 0 } polygon_styles_map { key: 1 value: 0 }
       polygon_styles_map { key: 2 value: 0 } polygon_styles_map { key: 3 value: 0 })"));
+}
+
+// The bytes of each element of a repeated message field, as they stand in the record.
+std::vector<std::string> ElementsOf(const std::string& record, int field) {
+  google::protobuf::UnknownFieldSet fields;
+  EXPECT_TRUE(fields.ParseFromString(record));
+  std::vector<std::string> elements;
+  for (int i = 0; i < fields.field_count(); ++i) {
+    if (fields.field(i).number() == field) elements.push_back(fields.field(i).length_delimited());
+  }
+  return elements;
+}
+
+TEST(MeshesTest, WritesPolygonsOfIndexListsAloneAsTheGeneratedCodeWould) {
+  // Each length of a varint, at both of its ends.
+  static const Indices kEdges = {0,       127,     128,       16383,     16384,
+                                 2097151, 2097152, 268435455, 268435456, UINT32_MAX};
+  class Lists : public IPolygon {
+   public:
+    Lists(std::uint32_t corners, const Indices* normals, const Indices* styles)
+        : corners_(corners), normals_(normals), styles_(styles) {}
+    std::uint32_t VertexCount() const override { return corners_; }
+    const std::uint32_t* VertexIndices() const override { return kEdges.data(); }
+    const std::uint32_t* VertexNormalIndices() const override {
+      return normals_ ? normals_->data() : nullptr;
+    }
+    const std::uint32_t* VertexStyleIndices() const override {
+      return styles_ ? styles_->data() : nullptr;
+    }
+
+   private:
+    std::uint32_t corners_;
+    const Indices* normals_;
+    const Indices* styles_;
+  };
+  class ListsMesh : public PolygonsOnly {
+   public:
+    std::uint32_t PolygonCount() const override { return polygons_.size(); }
+    IsValueSpecifiedEnum PolygonAt(std::uint32_t index, IPolygon*& polygon) const override {
+      polygon = &polygons_[index];
+      return kSpecified;
+    }
+
+   private:
+    const std::uint32_t all_ = static_cast<std::uint32_t>(kEdges.size());
+    mutable std::vector<Lists> polygons_ = {
+        Lists(all_, nullptr, nullptr), Lists(all_, &kEdges, nullptr), Lists(all_, &kEdges, &kEdges),
+        Lists(all_, nullptr, &kEdges), Lists(1, &kEdges, nullptr),    Lists(0, &kEdges, &kEdges)};
+  };
+  const Exported exported{ListsMesh()};
+  const std::string record =
+      EntryBytes(exported.path(), RowOf(exported.path(), "host").file_path()).value();
+  const std::vector<std::string> elements = ElementsOf(record, Mesh::kPolygonsFieldNumber);
+  ASSERT_EQ(elements.size(), 6u);
+  for (const std::string& element : elements) {
+    ZYNX::PBIPolygon polygon;
+    ASSERT_TRUE(polygon.ParseFromString(element));
+    EXPECT_EQ(polygon.SerializeAsString(), element);
+  }
+  const std::string edges =
+      "[0, 127, 128, 16383, 16384, 2097151, 2097152, 268435455, 268435456, 4294967295]";
+  EXPECT_TRUE(
+      SameAsText(PolygonsOf(exported.RecordOf<Mesh>("host")),
+                 "polygons { vertex_indices: " + edges + " } polygons { vertex_indices: " + edges +
+                     " vertex_normal_indices: " + edges + " } polygons { vertex_indices: " + edges +
+                     " vertex_normal_indices: " + edges + " vertex_style_indices: " + edges +
+                     " } polygons { vertex_indices: " + edges + " vertex_style_indices: " + edges +
+                     " } polygons { vertex_indices: 0 vertex_normal_indices: 0 } "
+                     "polygons {} "
+                     "polygon_styles_map { key: 0 value: 0 } "
+                     "polygon_styles_map { key: 1 value: 0 } "
+                     "polygon_styles_map { key: 2 value: 0 } "
+                     "polygon_styles_map { key: 3 value: 0 } "
+                     "polygon_styles_map { key: 4 value: 0 } "
+                     "polygon_styles_map { key: 5 value: 0 }"));
 }
 
 }  // namespace

@@ -23,13 +23,9 @@ using wire::Varints;
 
 void BulkWriter::Add(int field, const MessageLite& element) {
   const std::size_t size = element.ByteSizeLong();
-  const std::uint32_t tag = TagOf(field, kLengthDelimited);
-  std::uint8_t* out =
-      Extend(CodedOutputStream::VarintSize32(tag) + CodedOutputStream::VarintSize64(size) + size);
-  if (!out) return;
-  out = CodedOutputStream::WriteVarint32ToArray(tag, out);
-  out = CodedOutputStream::WriteVarint64ToArray(size, out);
-  element.SerializeWithCachedSizesToArray(out);
+  if (std::uint8_t* out = Extend(LengthDelimitedSize(field, size))) {
+    element.SerializeWithCachedSizesToArray(PutHeader(field, size, out));
+  }
 }
 
 void BulkWriter::AddMapEntry(int field, std::uint64_t key, std::uint64_t value) {
@@ -38,12 +34,9 @@ void BulkWriter::AddMapEntry(int field, std::uint64_t key, std::uint64_t value) 
   const std::size_t entry =
       CodedOutputStream::VarintSize32(kKeyTag) + CodedOutputStream::VarintSize64(key) +
       CodedOutputStream::VarintSize32(kValueTag) + CodedOutputStream::VarintSize64(value);
-  const std::uint32_t tag = TagOf(field, kLengthDelimited);
-  std::uint8_t* out =
-      Extend(CodedOutputStream::VarintSize32(tag) + CodedOutputStream::VarintSize64(entry) + entry);
+  std::uint8_t* out = Extend(LengthDelimitedSize(field, entry));
   if (!out) return;
-  out = CodedOutputStream::WriteVarint32ToArray(tag, out);
-  out = CodedOutputStream::WriteVarint64ToArray(entry, out);
+  out = PutHeader(field, entry, out);
   out = CodedOutputStream::WriteVarint32ToArray(kKeyTag, out);
   out = CodedOutputStream::WriteVarint64ToArray(key, out);
   out = CodedOutputStream::WriteVarint32ToArray(kValueTag, out);
@@ -90,8 +83,19 @@ void BulkWriter::Close(int field, std::size_t start, const MessageLite& message)
 
 // Beyond `size_`, the buffer holds zeros, written a block ahead so that a small field costs no call
 // that fills memory.
-std::uint8_t* BulkWriter::Extend(std::size_t size) {
-  if (!Admit(size)) return nullptr;
+std::uint64_t BulkWriter::LengthDelimitedSize(int field, std::uint64_t size) {
+  return CodedOutputStream::VarintSize32(TagOf(field, kLengthDelimited)) +
+         CodedOutputStream::VarintSize64(size) + size;
+}
+
+std::uint8_t* BulkWriter::PutHeader(int field, std::uint64_t size, std::uint8_t* out) {
+  out = CodedOutputStream::WriteVarint32ToArray(TagOf(field, kLengthDelimited), out);
+  return CodedOutputStream::WriteVarint64ToArray(size, out);
+}
+
+std::uint8_t* BulkWriter::Extend(std::uint64_t size) {
+  if (size > kMaxRecordSize) too_large_ = true;
+  if (!Admit(static_cast<std::size_t>(size))) return nullptr;
   const std::size_t end = size_;
   if (end + size > bytes_.size()) {
     constexpr std::size_t kBlock = 65536;

@@ -7,11 +7,13 @@
 
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/message_lite.h>
 
 namespace ZYN {
@@ -37,6 +39,17 @@ class BulkWriter {
 
   void AddMapEntry(int field, std::uint64_t key, std::uint64_t value);
 
+  // One packed list of unsigned integers. Null or empty, it is left out.
+  struct PackedList {
+    int field;
+    const std::uint32_t* values;
+    std::size_t count;
+  };
+  // Adds, as an element of `field`, a message of nothing but such lists. The same bytes as a
+  // generated message would make, given the lists in the order of their field numbers.
+  template <std::size_t kCount>
+  void AddPacked(int field, const std::array<PackedList, kCount>& lists);
+
   // For a map of any other types. `piece`, a message of the type that has the map, holds the entry.
   void AddPiece(const google::protobuf::MessageLite& piece);
 
@@ -55,12 +68,38 @@ class BulkWriter {
   // Makes one field of the bytes from `start` on and `message`.
   void Close(int field, std::size_t start, const google::protobuf::MessageLite& message);
   // Room for `size` more bytes at the end. Null if they do not fit.
-  std::uint8_t* Extend(std::size_t size);
+  std::uint8_t* Extend(std::uint64_t size);
+  // Of a length-delimited field with `size` bytes of payload, and the tag and length of one.
+  static std::uint64_t LengthDelimitedSize(int field, std::uint64_t size);
+  static std::uint8_t* PutHeader(int field, std::uint64_t size, std::uint8_t* out);
   bool Admit(std::size_t size);
 
   std::string bytes_;  // the first `size_` of them made
   std::size_t size_ = 0;
   bool too_large_ = false;
 };
+
+template <std::size_t kCount>
+void BulkWriter::AddPacked(int field, const std::array<PackedList, kCount>& lists) {
+  using google::protobuf::io::CodedOutputStream;
+  std::array<std::uint64_t, kCount> payloads{};
+  std::uint64_t body = 0;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    for (std::size_t k = 0; lists[i].values && k < lists[i].count; ++k) {
+      payloads[i] += CodedOutputStream::VarintSize32(lists[i].values[k]);
+    }
+    if (payloads[i] != 0) body += LengthDelimitedSize(lists[i].field, payloads[i]);
+  }
+  std::uint8_t* out = Extend(LengthDelimitedSize(field, body));
+  if (!out) return;
+  out = PutHeader(field, body, out);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    if (payloads[i] == 0) continue;
+    out = PutHeader(lists[i].field, payloads[i], out);
+    for (std::size_t k = 0; k < lists[i].count; ++k) {
+      out = CodedOutputStream::WriteVarint32ToArray(lists[i].values[k], out);
+    }
+  }
+}
 
 }  // namespace ZYN

@@ -1,7 +1,9 @@
 #include "writer/polygons.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <utility>
 
 namespace ZYN {
 namespace {
@@ -22,16 +24,21 @@ std::size_t FillIndexLists(const IPolygonLoop& loop, Record* record) {
 }
 
 template <typename Record>
+void AddVertexTextures(std::uint32_t count, const std::uint32_t* set_indices,
+                       const std::uint32_t* indices, std::size_t corners, Record* record) {
+  ZYNX::PBVertexTextures* textures = record->mutable_vertex_textures();
+  textures->set_texture_count_per_vertex(count);
+  AddIndices(set_indices, count, textures->mutable_vertex_texture_set_indices());
+  AddIndices(indices, corners * count, textures->mutable_vertex_texture_indices());
+}
+
+template <typename Record>
 void FillVertexTextures(const IPolygonLoop& loop, std::size_t corners, Record* record) {
   std::uint32_t count = 0;
   const std::uint32_t* set_indices = nullptr;
   const std::uint32_t* indices = nullptr;
   loop.VertexTextureIndices(count, set_indices, indices);
-  if (count == 0) return;
-  ZYNX::PBVertexTextures* textures = record->mutable_vertex_textures();
-  textures->set_texture_count_per_vertex(count);
-  AddIndices(set_indices, count, textures->mutable_vertex_texture_set_indices());
-  AddIndices(indices, corners * count, textures->mutable_vertex_texture_indices());
+  if (count != 0) AddVertexTextures(count, set_indices, indices, corners, record);
 }
 
 // One that the host does not supply becomes zeros, because corners name them by position.
@@ -57,19 +64,51 @@ std::optional<std::uint32_t> PolygonNumbering::PositionOf(std::uint32_t host_ind
 }
 
 void PolygonFiller::Start(const IPolygon& polygon) {
-  element_.Clear();
-  corners_ = FillIndexLists(polygon, &element_);
+  in_element_ = false;
+  vertices_ = normals_ = styles_ = nullptr;
+  corners_ = polygon.VertexCount();
+  vertices_ = polygon.VertexIndices();
+  normals_ = polygon.VertexNormalIndices();
+  styles_ = polygon.VertexStyleIndices();
 }
 
 void PolygonFiller::Finish(const IPolygon& polygon) {
-  FillVertexTextures(polygon, corners_, &element_);
+  std::uint32_t count = 0;
+  const std::uint32_t* set_indices = nullptr;
+  const std::uint32_t* indices = nullptr;
+  polygon.VertexTextureIndices(count, set_indices, indices);
+  if (count != 0) AddVertexTextures(count, set_indices, indices, corners_, &Element());
   const IPolygonWithInnerLoops* with_loops = WithInnerLoops(polygon);
   for (std::uint32_t i = 0; with_loops && i < with_loops->InnerLoopCount(); ++i) {
-    ZYNX::PBIPolygonLoop* entry = element_.add_inner_loops();
+    ZYNX::PBIPolygonLoop* entry = Element().add_inner_loops();
     if (const IPolygonLoop* loop = with_loops->InnerLoopAt(i)) {
       FillVertexTextures(*loop, FillIndexLists(*loop, entry), entry);
     }
   }
+}
+
+void PolygonFiller::AddTo(int field, BulkWriter& bulk) {
+  if (in_element_) {
+    bulk.Add(field, element_);
+    return;
+  }
+  using Polygon = ZYNX::PBIPolygon;
+  const std::array<BulkWriter::PackedList, 3> lists = {{
+      {Polygon::kVertexIndicesFieldNumber, vertices_, corners_},
+      {Polygon::kVertexNormalIndicesFieldNumber, normals_, corners_},
+      {Polygon::kVertexStyleIndicesFieldNumber, styles_, corners_},
+  }};
+  bulk.AddPacked(field, lists);
+}
+
+ZYNX::PBIPolygon& PolygonFiller::Element() {
+  if (!std::exchange(in_element_, true)) {
+    element_.Clear();
+    AddIndices(vertices_, corners_, element_.mutable_vertex_indices());
+    AddIndices(normals_, corners_, element_.mutable_vertex_normal_indices());
+    AddIndices(styles_, corners_, element_.mutable_vertex_style_indices());
+  }
+  return element_;
 }
 
 // The cast compares type names across libraries, which costs more than a small polygon's lists.

@@ -37,22 +37,28 @@ const IPolygon* SuppliedPolygon(const Mesh& mesh, std::uint32_t index) {
   return mesh.PolygonAt(index, polygon) == kNotSpecified ? nullptr : polygon;
 }
 
-// Fills one element after another, in the order in which the mesh's polygons are asked: first
-// the index lists, then whatever the caller asks between (the style), then the textures and the
-// inner loops.
+// Fills one polygon element after another, in the order in which a polygon is asked: first its
+// index lists, then whatever the caller asks between (the style), then the textures and the inner
+// loops. A polygon with lists alone goes to the record without a generated message.
 class PolygonFiller {
  public:
-  // Clears the element first.
   void Start(const IPolygon& polygon);
   void Finish(const IPolygon& polygon);
-  // Holds what was filled, also when a question threw.
-  const ZYNX::PBIPolygon& element() const { return element_; }
+  // Adds what was filled, also after a question threw, as an element of `field`.
+  void AddTo(int field, BulkWriter& bulk);
 
  private:
+  // Copies the lists into the element, for the fields that only the element can hold.
+  ZYNX::PBIPolygon& Element();
   const IPolygonWithInnerLoops* WithInnerLoops(const IPolygon& polygon);
 
+  // Lent by the polygon that was started last. Null until asked, or if it has none.
+  std::size_t corners_ = 0;
+  const std::uint32_t* vertices_ = nullptr;
+  const std::uint32_t* normals_ = nullptr;
+  const std::uint32_t* styles_ = nullptr;
   ZYNX::PBIPolygon element_;
-  std::size_t corners_ = 0;  // of the polygon started last
+  bool in_element_ = false;  // whether `element_` holds the polygon
   // The last class found without inner loops, known by its type and by where its IPolygon lies in
   // it: a class with two IPolygon bases may have inner loops through one of them only.
   const std::type_info* plain_type_ = nullptr;
@@ -110,7 +116,7 @@ PolygonNumbering FillPolygons(const Mesh& mesh, std::uint64_t style_count, BulkW
     }
     std::optional<std::uint64_t> style;
     const auto add = [&] {
-      bulk.Add(Record::kPolygonsFieldNumber, filler.element());
+      filler.AddTo(Record::kPolygonsFieldNumber, bulk);
       if (style) bulk.AddMapEntry(Record::kPolygonStylesMapFieldNumber, position, *style);
     };
     try {
