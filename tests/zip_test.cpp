@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -307,6 +308,9 @@ TEST_F(ZipTest, WritesEachEntryAsItComesAsItWouldHaveWrittenThemAll) {
   for (int i = 0; i < 3000; ++i) add(std::to_string(i), Noise(i % 50));  // many blocks' worth
   add("large", "ignored");
   add("", "");
+  std::vector<std::string> pieces = {"head", large, "", "tail"};
+  streamed.Add("pieces", pieces);
+  held.Add("pieces", "head" + large + "tail");
   add("last", large);
   EXPECT_EQ(streamed.size(), held.size());
   EXPECT_TRUE(streamed.Finish());

@@ -114,6 +114,12 @@ void ZYNXArchive::AddRecord(std::string bytes, const std::string& record_name) {
   DropFailedTarget();
 }
 
+void ZYNXArchive::AddRecord(std::vector<std::string> pieces, const std::string& record_name) {
+  if (!target_ || record_name.empty()) return;
+  target_->archive().Add(record_name, std::move(pieces));
+  DropFailedTarget();
+}
+
 void ZYNXArchive::AddFile(const UTF16String& source_path, const UTF16String& entry_name) {
   if (!target_ || entry_name.IsEmpty()) return;
   if (IOUtil::IsFileExisted(source_path)) {

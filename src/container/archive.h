@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <zyn/strings.h>
 
@@ -83,6 +84,8 @@ class ZYNXArchive {
   // at once, except where the path must be written in place: there they wait in memory. After a
   // failure, nothing more is written.
   void AddRecord(std::string bytes, const std::string& record_name);
+  // The record's bytes are the pieces one after the other.
+  void AddRecord(std::vector<std::string> pieces, const std::string& record_name);
   void AddFile(const UTF16String& source_path, const UTF16String& entry_name);
 
   // Makes the destructor act as after a failed write-out, and removes the draft at once.

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/message_lite.h>
@@ -63,19 +65,28 @@ class BulkWriter {
 
   // Adds the record's other fields. Nothing for a record of 2 GiB or more.
   std::optional<std::string> Finish(const google::protobuf::MessageLite& record) &&;
+  // The same bytes in pieces, as they were made, which spares a large record one copy.
+  std::optional<std::vector<std::string>> FinishInPieces(
+      const google::protobuf::MessageLite& record) &&;
 
  private:
   // Makes one field of the bytes from `start` on and `message`.
   void Close(int field, std::size_t start, const google::protobuf::MessageLite& message);
   // Room for `size` more bytes at the end. Null if they do not fit.
   std::uint8_t* Extend(std::uint64_t size);
+  // Puts bytes in front of those from `offset` on.
+  void InsertAt(std::size_t offset, std::string_view bytes);
+  // Closes the last piece and starts one that can take `capacity` bytes without moving.
+  void NewPiece(std::size_t capacity);
   // Of a length-delimited field with `size` bytes of payload, and the tag and length of one.
   static std::uint64_t LengthDelimitedSize(int field, std::uint64_t size);
   static std::uint8_t* PutHeader(int field, std::uint64_t size, std::uint8_t* out);
   bool Admit(std::size_t size);
 
-  std::string bytes_;  // the first `size_` of them made
-  std::size_t size_ = 0;
+  // The bytes in order. Only the last piece grows: it holds `tail_` of them, and zeros after.
+  std::vector<std::string> pieces_ = std::vector<std::string>(1);
+  std::size_t tail_ = 0;
+  std::size_t size_ = 0;  // in all pieces
   bool too_large_ = false;
 };
 

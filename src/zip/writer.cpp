@@ -36,16 +36,26 @@ bool Flush(std::string& pending, File& file) {
 }  // namespace
 
 void Writer::Add(std::string_view name, std::string bytes) {
-  if (!Admit(name, bytes.size())) return;
-  items_.push_back({std::string(name), static_cast<std::uint32_t>(bytes.size()), Crc32(0, bytes),
-                    DosTimeNow(), static_cast<std::uint32_t>(directory_offset_)});
+  std::vector<std::string> pieces;
+  pieces.push_back(std::move(bytes));
+  Add(name, std::move(pieces));
+}
+
+void Writer::Add(std::string_view name, std::vector<std::string> pieces) {
+  std::uint64_t size = 0;
+  for (const std::string& piece : pieces) size += piece.size();
+  if (!Admit(name, size)) return;
+  std::uint32_t crc = 0;
+  for (const std::string& piece : pieces) crc = Crc32(crc, piece);
+  items_.push_back({std::string(name), static_cast<std::uint32_t>(size), crc, DosTimeNow(),
+                    static_cast<std::uint32_t>(directory_offset_)});
   const Item& item = items_.back();
   directory_offset_ += kLocalHeaderSize + item.name.size() + item.size;
   directory_size_ += kCentralHeaderSize + item.name.size();
   names_.Add(item.name);
   if (!stream_) {
-    held_.push_back(std::move(bytes));
-  } else if (!PutEntry(item, bytes, pending_, *stream_)) {
+    held_.push_back(std::move(pieces));
+  } else if (!PutEntry(item, pieces, pending_, *stream_)) {
     Refuse();
   }
 }
@@ -87,17 +97,21 @@ bool Writer::Finish() {
   return written;
 }
 
-bool Writer::PutEntry(const Item& item, std::string_view bytes, std::string& pending, File& file) {
+bool Writer::PutEntry(const Item& item, const std::vector<std::string>& pieces,
+                      std::string& pending, File& file) {
   pending += kLocalHeaderSignature;
   PutSharedFields(pending, item);
   pending += item.name;
-  // Small entries gather into blocks, and large ones go to the file from where they are.
-  if (bytes.size() < kBlockSize) {
-    pending += bytes;
-  } else if (!Flush(pending, file) || !file.Write(bytes)) {
-    return false;
+  // Small pieces gather into blocks, and large ones go to the file from where they are.
+  for (const std::string& piece : pieces) {
+    if (piece.size() < kBlockSize) {
+      pending += piece;
+    } else if (!Flush(pending, file) || !file.Write(piece)) {
+      return false;
+    }
+    if (pending.size() >= kBlockSize && !Flush(pending, file)) return false;
   }
-  return pending.size() < kBlockSize || Flush(pending, file);
+  return true;
 }
 
 bool Writer::PutDirectory(std::string& pending, File& file) const {

@@ -23,8 +23,10 @@ class Writer {
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
-  // Both ignore a name that is already taken. AddFile is false when the source cannot be read.
+  // All ignore a name that is already taken. AddFile is false when the source cannot be read.
   void Add(std::string_view name, std::string bytes);
+  // The entry's bytes are the pieces one after the other.
+  void Add(std::string_view name, std::vector<std::string> pieces);
   bool AddFile(std::string_view name, const File& source);
 
   // False once an entry was refused because its name, or the archive, would outgrow the format's
@@ -55,13 +57,15 @@ class Writer {
   bool Admit(std::string_view name, std::uint64_t size);
   std::uint32_t DosTimeNow();
   // Appends the entry to `pending`, or writes both to `file`. False if a write fails.
-  static bool PutEntry(const Item& item, std::string_view bytes, std::string& pending, File& file);
+  static bool PutEntry(const Item& item, const std::vector<std::string>& pieces,
+                       std::string& pending, File& file);
   bool PutDirectory(std::string& pending, File& file) const;
   static void PutSharedFields(std::string& out, const Item& item);
   void PutEndRecords(std::string& out) const;
 
-  std::deque<Item> items_;         // never moves its elements, whose names `names_` points to
-  std::vector<std::string> held_;  // the bytes of each item, unless they were written at once
+  std::deque<Item> items_;  // never moves its elements, whose names `names_` points to
+  // The pieces of each item, unless they were written at once.
+  std::vector<std::vector<std::string>> held_;
   NameIndex names_;
   File* stream_ = nullptr;
   std::string pending_;  // what is yet to be written to `stream_`, less than a block
