@@ -1,9 +1,11 @@
 // Writes the long repeated fields of a record one element at a time.
 //
 // One generated message for a whole mesh means millions of small allocations. The writer passes
-// the long fields through one reused element message each, and all others through the record's own
-// message as usual. It knows no field: callers name them by the generated constants. Every field
-// named must hold messages, or be a map.
+// the long fields through one reused element message each, or straight from the caller's lists
+// for an element of packed lists alone, and all others through the record's own message as usual.
+// It knows no field: callers name them by the generated constants. Every field named must hold
+// messages, or be a map. The bytes stay in the pieces in which they were made, so that a large
+// record is never moved into a larger buffer.
 
 #pragma once
 
