@@ -22,6 +22,12 @@ void FillPBRootHeader(ZYNX::PBRootHeader* header) {
       ConvertZYNVersionToGMKMajorVersion(Version::MajorVersion()));
 }
 
+std::optional<std::vector<std::string>> InOnePiece(std::optional<std::string> bytes) {
+  std::optional<std::vector<std::string>> pieces;
+  if (bytes) pieces.emplace().push_back(std::move(*bytes));
+  return pieces;
+}
+
 }  // namespace
 
 ZYNXExporterBaseImpl::ZYNXExporterBaseImpl(const UTF16String& path)
@@ -78,9 +84,7 @@ void ZYNXExporterBaseImpl::Consume(const SnapshotStream& stream) {
 
 void ZYNXExporterBaseImpl::WriteObject(std::optional<std::string> bytes, const IObject& object,
                                        ObjectKind kind) {
-  std::optional<std::vector<std::string>> pieces;
-  if (bytes) pieces.emplace().push_back(std::move(*bytes));
-  WriteObject(std::move(pieces), object, kind);
+  WriteObject(InOnePiece(std::move(bytes)), object, kind);
 }
 
 void ZYNXExporterBaseImpl::WriteObject(std::optional<std::vector<std::string>> pieces,
@@ -97,9 +101,7 @@ void ZYNXExporterBaseImpl::WriteObject(std::optional<std::vector<std::string>> p
 
 bool ZYNXExporterBaseImpl::AddRecordToArchive(std::optional<std::string> bytes,
                                               const UTF8String& name) {
-  std::optional<std::vector<std::string>> pieces;
-  if (bytes) pieces.emplace().push_back(std::move(*bytes));
-  return AddRecordToArchive(std::move(pieces), name);
+  return AddRecordToArchive(InOnePiece(std::move(bytes)), name);
 }
 
 bool ZYNXExporterBaseImpl::AddRecordToArchive(std::optional<std::vector<std::string>> pieces,
