@@ -84,29 +84,28 @@ Target::~Target() {
   }
 }
 
+// In place, the entries wait in memory, lest a failure spoil the earlier file; into a draft, they
+// go at once. A file that may not be written takes none.
 void Target::Prepare(bool regular) {
   archive_ = std::make_unique<Writer>();
   if (!regular) return;
   const File earlier = File::Open(path_, File::Mode::kWrite);
-  if (!earlier || !earlier.RegularSize()) {
-    if (!earlier) archive_->Refuse();
-    return;
-  }
   resolved_ = FollowLinks(path_);
-  if (resolved_.empty()) {
+  if (!earlier || resolved_.empty()) {
     archive_->Refuse();
     return;
   }
-  draft_ = std::make_unique<Draft>(resolved_.parent_path(), earlier);
-  if (draft_->file()) {
+  if (!earlier.RegularSize()) return;
+  auto draft = std::make_unique<Draft>(resolved_.parent_path(), earlier);
+  if (draft->file()) {
+    draft_ = std::move(draft);
     archive_ = std::make_unique<Writer>(draft_->file());
     return;
   }
-  const std::error_code error = draft_->file().error();
-  draft_.reset();
+  const std::error_code error = draft->file().error();
   const bool forbidden =
       error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
-  if (!forbidden) archive_->Refuse();
+  if (!forbidden) archive_->Refuse();  // in place only where the folder forbids a new file
 }
 
 bool Target::Commit() {
