@@ -47,8 +47,8 @@ void BulkWriter::ReserveLike(std::size_t start, std::size_t count) {
   const std::size_t run = size_ - start;
   if (run == 0 || too_large_) return;
   const std::size_t wanted = std::min(count, (kMaxRecordSize - size_) / run) * run;
-  // With a little more for the fields after, lest the last of them need a piece of its own. Memory
-  // that is reserved but never written costs only address space.
+  // With a little more for the fields after, lest the last of them need a piece of its own. What is
+  // reserved but never written is never touched, so it takes no physical memory.
   const std::size_t room = wanted + wanted / 16 + 4096;
   if (pieces_.back().capacity() - tail_ >= room) return;
   try {
