@@ -121,6 +121,44 @@ TEST(ExporterTest, AnExportThatAnExceptionCutsShortChangesNothing) {
   }
 }
 
+// Of points that take 27 bytes each in the record.
+class Cloud : public HostObject<IPointCloud> {
+ public:
+  using HostObject::HostObject;
+  std::uint64_t PointCount() const override { return 10'000; }
+  void PointAt(std::uint64_t /*index*/, double& x, double& y, double& z) const override {
+    x = y = z = 0.5;
+  }
+};
+
+TEST(ExporterTest, WritesEachRecordAtOnceAndStopsAtAFullDisk) {
+  const TempFolder folder;
+  const fs::path path = folder / "model.zynx";
+  WriteFile(path, "earlier");
+  const EventLog events;
+  {
+    ZYNXExporter exporter(PathOf(path));
+    exporter.Context()->SetEventManager(&events);
+    ExportObject(exporter, Cloud("first"));
+    std::vector<fs::path> files = FilesIn(folder);
+    ASSERT_EQ(files.size(), 2u);
+    std::erase(files, path);
+    const std::uintmax_t written = fs::file_size(files.at(0));
+    EXPECT_GT(written, 270'000u);
+    EXPECT_EQ(ReadFile(path), "earlier");
+    {
+      const FileSizeLimit limit(written + 1000);
+      ExportObject(exporter, Cloud("second"));
+    }
+    EXPECT_THAT(FilesIn(folder), ElementsAre(path));
+    ExportObject(exporter, RootFile("file"));
+    exporter.ExportRoot();
+  }
+  EXPECT_THAT(events.lines, ElementsAre("writer: File can not be written: " + path.string()));
+  EXPECT_THAT(FilesIn(folder), ElementsAre(path));
+  EXPECT_EQ(ReadFile(path), "earlier");
+}
+
 TEST(ExporterTest, AnExceptionElsewhereDoesNotStopWriteOut) {
   const TempFolder folder;
   // Runs a whole export, without a root, while the exception is already under way.

@@ -1,3 +1,5 @@
+#include <google/protobuf/unknown_field_set.h>
+
 #include "support/matchers.h"
 #include "zynx_isubdiv_mesh.pb.h"
 
@@ -339,6 +341,242 @@ TEST(MeshesTest, AFailedConversionLeavesAPartialRecord) {
                          "polygon_mesh { normals { x: 1 y: 2 z: 3 } normals { x: 1 y: 2 z: 3 } }"));
 
   EXPECT_THROW(Exported{FailingMesh<FileException>()}, FileException);
+}
+
+// A mesh of nothing but polygons.
+class PolygonsOnly : public HostObject<IPolygonMesh> {
+ public:
+  std::uint32_t VertexCount() const override { return 0; }
+  PolygonVertex VertexAt(std::uint32_t /*index*/) const override { return {}; }
+  PolygonMeshOrientationEnum MeshOrientation() const override {
+    return PolygonMeshOrientationEnum::kClockwise;
+  }
+};
+
+// Two polygons with an inner loop each. Logs what its polygons are asked, and throws a
+// NumericConverterException at the question `failing` about the second.
+class AskedMesh : public PolygonsOnly {
+ public:
+  explicit AskedMesh(std::string failing = {}) : failing_(std::move(failing)) {}
+
+  std::uint32_t PolygonCount() const override { return 2; }
+  IsValueSpecifiedEnum PolygonAt(std::uint32_t index, IPolygon*& polygon) const override {
+    polygon = &polygons_[index];
+    return kSpecified;
+  }
+  IsValueSpecifiedEnum PolygonStyleAt(std::uint32_t polygon, std::uint32_t& style) const override {
+    Ask(polygon, "style");
+    style = 5 + polygon;
+    return kSpecified;
+  }
+
+  void Ask(std::uint32_t polygon, const std::string& question) const {
+    log.push_back(question + std::to_string(polygon));
+    if (polygon == 1 && question == failing_) throw NumericConverterException();
+  }
+
+  mutable std::vector<std::string> log;
+
+ private:
+  class Polygon : public IPolygonWithInnerLoops {
+   public:
+    Polygon(const AskedMesh& mesh, std::uint32_t index)
+        : mesh_(mesh), index_(index), loop_(index + 10) {}
+    std::uint32_t VertexCount() const override { return 1; }
+    const std::uint32_t* VertexIndices() const override { return Answer("vertices"); }
+    const std::uint32_t* VertexNormalIndices() const override { return Answer("normals"); }
+    void VertexTextureIndices(std::uint32_t& count, const std::uint32_t*& sets,
+                              const std::uint32_t*& indices) const override {
+      count = 1;
+      sets = indices = Answer("textures");
+    }
+    std::uint32_t InnerLoopCount() const override { return Answer("loops") ? 1 : 0; }
+    IPolygonLoop* InnerLoopAt(std::uint32_t /*index*/) const override { return &loop_; }
+
+   private:
+    const std::uint32_t* Answer(const char* question) const {
+      mesh_.Ask(index_, question);
+      return &index_;
+    }
+
+    const AskedMesh& mesh_;
+    std::uint32_t index_;
+    mutable Corner loop_;
+  };
+
+  std::string failing_;
+  mutable std::vector<Polygon> polygons_ = {Polygon(*this, 0), Polygon(*this, 1)};
+};
+
+Mesh PolygonsOf(const Mesh& record) {
+  Mesh polygons;
+  *polygons.mutable_polygons() = record.polygons();
+  *polygons.mutable_polygon_styles_map() = record.polygon_styles_map();
+  return polygons;
+}
+
+TEST(MeshesTest, AsksAboutAPolygonInTheOrderOfItsFields) {
+  const AskedMesh mesh;
+  const Exported exported(mesh);
+  EXPECT_THAT(mesh.log,
+              ElementsAre("vertices0", "normals0", "style0", "textures0", "loops0", "loops0",
+                          "vertices1", "normals1", "style1", "textures1", "loops1", "loops1"));
+}
+
+TEST(MeshesTest, AFailureInAPolygonKeepsWhatWasFilledOfIt) {
+  constexpr char kFirst[] = R"(
+      polygons {
+        vertex_indices: 0 vertex_normal_indices: 0
+        vertex_textures {
+          texture_count_per_vertex: 1 vertex_texture_set_indices: 0 vertex_texture_indices: 0
+        }
+        inner_loops { vertex_indices: 10 }
+      }
+      polygon_styles_map { key: 0 value: 5 })";
+  const std::pair<const char*, std::string> cases[] = {
+      {"normals", "polygons { vertex_indices: 1 }"},
+      {"style", "polygons { vertex_indices: 1 vertex_normal_indices: 1 }"},
+      {"textures",
+       "polygons { vertex_indices: 1 vertex_normal_indices: 1 } "
+       "polygon_styles_map { key: 1 value: 6 }"},
+      {"loops",
+       "polygons { vertex_indices: 1 vertex_normal_indices: 1 vertex_textures { "
+       "texture_count_per_vertex: 1 vertex_texture_set_indices: 1 vertex_texture_indices: 1 } } "
+       "polygon_styles_map { key: 1 value: 6 }"},
+  };
+  for (const auto& [failing, second] : cases) {
+    SCOPED_TRACE(failing);
+    const Exported exported{AskedMesh(failing)};
+    EXPECT_THAT(exported.events(),
+                ElementsAre(std::string("writer: ") + NumericConverterException().what()));
+    const Mesh record = exported.RecordOf<Mesh>("host");
+    EXPECT_TRUE(SameAsText(PolygonsOf(record), kFirst + (" " + second)));
+    EXPECT_EQ(record.mesh_orientation_type(), 0);  // not reached
+  }
+}
+
+// Has inner loops as either of its two IPolygonWithInnerLoops bases, and none as its plain
+// IPolygon, from where the cast is ambiguous.
+class Holed : public IPolygonWithInnerLoops {
+ public:
+  explicit Holed(std::uint32_t vertex) : vertex_(vertex) {}
+  std::uint32_t VertexCount() const override { return 1; }
+  const std::uint32_t* VertexIndices() const override { return &vertex_; }
+  std::uint32_t InnerLoopCount() const override { return 1; }
+  IPolygonLoop* InnerLoopAt(std::uint32_t /*index*/) const override { return &loop_; }
+
+ private:
+  std::uint32_t vertex_;
+  mutable Corner loop_{7};
+};
+struct LeftHoled : Holed {
+  LeftHoled() : Holed(1) {}
+};
+struct RightHoled : Holed {
+  RightHoled() : Holed(2) {}
+};
+struct Tangled : Corner, LeftHoled, RightHoled {
+  Tangled() : Corner(0) {}
+};
+
+TEST(MeshesTest, TellsInnerLoopsByWhereThePolygonLiesInItsClass) {
+  class TangledMesh : public PolygonsOnly {
+   public:
+    std::uint32_t PolygonCount() const override { return 4; }
+    IsValueSpecifiedEnum PolygonAt(std::uint32_t index, IPolygon*& polygon) const override {
+      IPolygon* const views[] = {
+          static_cast<Corner*>(&tangled_), static_cast<LeftHoled*>(&tangled_),
+          static_cast<Corner*>(&tangled_), static_cast<RightHoled*>(&tangled_)};
+      polygon = views[index];
+      return kSpecified;
+    }
+
+   private:
+    mutable Tangled tangled_;
+  };
+  const Exported exported{TangledMesh()};
+  EXPECT_TRUE(SameAsText(PolygonsOf(exported.RecordOf<Mesh>("host")), R"(
+      polygons { vertex_indices: 0 }
+      polygons { vertex_indices: 1 inner_loops { vertex_indices: 7 } }
+      polygons { vertex_indices: 0 }
+      polygons { vertex_indices: 2 inner_loops { vertex_indices: 7 } }
+      polygon_styles_map { key: 0 value: 0 } polygon_styles_map { key: 1 value: 0 }
+      polygon_styles_map { key: 2 value: 0 } polygon_styles_map { key: 3 value: 0 })"));
+}
+
+// The bytes of each element of a repeated message field, as they stand in the record.
+std::vector<std::string> ElementsOf(const std::string& record, int field) {
+  google::protobuf::UnknownFieldSet fields;
+  EXPECT_TRUE(fields.ParseFromString(record));
+  std::vector<std::string> elements;
+  for (int i = 0; i < fields.field_count(); ++i) {
+    if (fields.field(i).number() == field) elements.push_back(fields.field(i).length_delimited());
+  }
+  return elements;
+}
+
+TEST(MeshesTest, WritesPolygonsOfIndexListsAloneAsTheGeneratedCodeWould) {
+  // Each length of a varint, at both of its ends.
+  static const Indices kEdges = {0,       127,     128,       16383,     16384,
+                                 2097151, 2097152, 268435455, 268435456, UINT32_MAX};
+  class Lists : public IPolygon {
+   public:
+    Lists(std::uint32_t corners, const Indices* normals, const Indices* styles)
+        : corners_(corners), normals_(normals), styles_(styles) {}
+    std::uint32_t VertexCount() const override { return corners_; }
+    const std::uint32_t* VertexIndices() const override { return kEdges.data(); }
+    const std::uint32_t* VertexNormalIndices() const override {
+      return normals_ ? normals_->data() : nullptr;
+    }
+    const std::uint32_t* VertexStyleIndices() const override {
+      return styles_ ? styles_->data() : nullptr;
+    }
+
+   private:
+    std::uint32_t corners_;
+    const Indices* normals_;
+    const Indices* styles_;
+  };
+  class ListsMesh : public PolygonsOnly {
+   public:
+    std::uint32_t PolygonCount() const override { return polygons_.size(); }
+    IsValueSpecifiedEnum PolygonAt(std::uint32_t index, IPolygon*& polygon) const override {
+      polygon = &polygons_[index];
+      return kSpecified;
+    }
+
+   private:
+    const std::uint32_t all_ = static_cast<std::uint32_t>(kEdges.size());
+    mutable std::vector<Lists> polygons_ = {
+        Lists(all_, nullptr, nullptr), Lists(all_, &kEdges, nullptr), Lists(all_, &kEdges, &kEdges),
+        Lists(all_, nullptr, &kEdges), Lists(1, &kEdges, nullptr),    Lists(0, &kEdges, &kEdges)};
+  };
+  const Exported exported{ListsMesh()};
+  const std::string record =
+      EntryBytes(exported.path(), RowOf(exported.path(), "host").file_path()).value();
+  const std::vector<std::string> elements = ElementsOf(record, Mesh::kPolygonsFieldNumber);
+  ASSERT_EQ(elements.size(), 6u);
+  for (const std::string& element : elements) {
+    ZYNX::PBIPolygon polygon;
+    ASSERT_TRUE(polygon.ParseFromString(element));
+    EXPECT_EQ(polygon.SerializeAsString(), element);
+  }
+  const std::string edges =
+      "[0, 127, 128, 16383, 16384, 2097151, 2097152, 268435455, 268435456, 4294967295]";
+  EXPECT_TRUE(
+      SameAsText(PolygonsOf(exported.RecordOf<Mesh>("host")),
+                 "polygons { vertex_indices: " + edges + " } polygons { vertex_indices: " + edges +
+                     " vertex_normal_indices: " + edges + " } polygons { vertex_indices: " + edges +
+                     " vertex_normal_indices: " + edges + " vertex_style_indices: " + edges +
+                     " } polygons { vertex_indices: " + edges + " vertex_style_indices: " + edges +
+                     " } polygons { vertex_indices: 0 vertex_normal_indices: 0 } "
+                     "polygons {} "
+                     "polygon_styles_map { key: 0 value: 0 } "
+                     "polygon_styles_map { key: 1 value: 0 } "
+                     "polygon_styles_map { key: 2 value: 0 } "
+                     "polygon_styles_map { key: 3 value: 0 } "
+                     "polygon_styles_map { key: 4 value: 0 } "
+                     "polygon_styles_map { key: 5 value: 0 }"));
 }
 
 }  // namespace

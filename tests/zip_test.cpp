@@ -317,6 +317,54 @@ TEST_F(ZipTest, NeverStartsLzmaOverForDataThatRunOut) {
   EXPECT_LT(MappedBytes(), before + (16u << 20));
 }
 
+// The archive with the times of its entries set to zero. Without ZIP64 records.
+std::string WithoutTimes(std::string zip) {
+  constexpr std::size_t kLocalTime = 10, kCentralTime = 12;
+  std::size_t header = Get<std::uint32_t>(&zip.at(zip.size() - kEndSize + 16));
+  while (zip.compare(header, 4, kCentralHeaderSignature) == 0) {
+    zip = With<std::uint32_t>(zip, header + kCentralTime, 0);
+    zip =
+        With<std::uint32_t>(zip, Get<std::uint32_t>(&zip[header + kHeaderOffset]) + kLocalTime, 0);
+    header += kCentralHeaderSize + Get<std::uint16_t>(&zip[header + kNameSize]);
+  }
+  return zip;
+}
+
+TEST_F(ZipTest, WritesEachEntryAsItComesAsItWouldHaveWrittenThemAll) {
+  const std::string large = Noise(kBlockSize + 1);
+  const std::filesystem::path streamed_path = folder_ / "streamed.zip";
+  File file = File::Open(streamed_path, File::Mode::kWriteOrCreate);
+  Writer streamed(file);
+  Writer held;
+  const auto add = [&](const std::string& name, const std::string& bytes) {
+    streamed.Add(name, bytes);
+    held.Add(name, bytes);
+  };
+  add("large", large);
+  EXPECT_GT(file.RegularSize(), large.size());
+  for (int i = 0; i < 3000; ++i) add(std::to_string(i), Noise(i % 50));  // many blocks' worth
+  add("large", "ignored");
+  add("", "");
+  std::vector<std::string> pieces = {"head", large, "", "tail"};
+  streamed.Add("pieces", pieces);
+  held.Add("pieces", "head" + large + "tail");
+  add("last", large);
+  EXPECT_EQ(streamed.size(), held.size());
+  EXPECT_TRUE(streamed.Finish());
+  EXPECT_FALSE(streamed.Finish());
+  EXPECT_EQ(WithoutTimes(ReadFile(streamed_path)), WithoutTimes(Save(held)));
+}
+
+TEST_F(ZipTest, StopsAtTheFirstWriteThatFails) {
+  File file = File::Open("/dev/full", File::Mode::kWrite);
+  Writer writer(file);
+  writer.Add("small", "x");
+  EXPECT_TRUE(writer.fits());
+  writer.Add("large", Noise(kBlockSize));
+  EXPECT_FALSE(writer.fits());
+  EXPECT_FALSE(writer.Finish());
+}
+
 class ZipMethodTest : public ZipTest, public testing::WithParamInterface<Method> {};
 
 TEST_P(ZipMethodTest, ReadsWhatAnotherToolWrote) {

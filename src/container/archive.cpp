@@ -100,14 +100,12 @@ ZYNXArchive::ZYNXArchive(const UTF16String& path, bool read_only, ProblemHandler
   } else {
     target_ = zip::Target::Claim(NativePath(path));
     if (!target_) ThrowFileException(FileError::kCannotOpen, path);
-    writer_ = std::make_unique<zip::Writer>();
   }
 }
 
 ZYNXArchive::~ZYNXArchive() {
-  if (!target_ || WriteOut()) return;
+  if (reader_ || WriteOut()) return;
   // Tidy up first: the handler may look at the path, or need the memory.
-  writer_.reset();
   target_.reset();
   try {
     Report(ArchiveProblem::kNotWritten, UTF8String(path_));
@@ -117,20 +115,30 @@ ZYNXArchive::~ZYNXArchive() {
 }
 
 void ZYNXArchive::AddRecord(std::string bytes, const std::string& record_name) {
-  if (writer_ && !record_name.empty()) writer_->Add(record_name, std::move(bytes));
+  if (!target_ || record_name.empty()) return;
+  target_->archive().Add(record_name, std::move(bytes));
+  DropFailedTarget();
+}
+
+void ZYNXArchive::AddRecord(std::vector<std::string> pieces, const std::string& record_name) {
+  if (!target_ || record_name.empty()) return;
+  target_->archive().Add(record_name, std::move(pieces));
+  DropFailedTarget();
 }
 
 void ZYNXArchive::AddFile(const UTF16String& source_path, const UTF16String& entry_name) {
-  if (!writer_ || entry_name.IsEmpty()) return;
+  if (!target_ || entry_name.IsEmpty()) return;
   if (IOUtil::IsFileExisted(source_path)) {
     const zip::File source = zip::File::Open(NativePath(source_path), zip::File::Mode::kRead);
-    if (source && writer_->AddFile(UTF8String(entry_name).View(), source)) return;
+    const bool read = source && target_->archive().AddFile(UTF8String(entry_name).View(), source);
+    DropFailedTarget();
+    if (read) return;
     AssertOption::IsAssertEnabled();
   }
   Report(ArchiveProblem::kSourceMissing, UTF8String(source_path));
 }
 
-void ZYNXArchive::Abandon() noexcept { writer_.reset(); }
+void ZYNXArchive::Abandon() noexcept { target_.reset(); }
 
 std::unique_ptr<ZYNXArchiveRecord> ZYNXArchive::OpenRecord(const UTF8String& record_name) {
   const zip::Entry* entry = reader_ ? reader_->Find(record_name.View()) : nullptr;
@@ -162,10 +170,15 @@ UTF16String ZYNXArchive::ExtractReferenceFiles() {
   return folder;
 }
 
+// Once an entry is lost, the rest is not worth writing, and the draft not worth its disk space.
+void ZYNXArchive::DropFailedTarget() noexcept {
+  if (!target_->archive().fits()) target_.reset();
+}
+
 bool ZYNXArchive::WriteOut() noexcept {
   try {
-    if (!writer_) return false;
-    if (target_->Write(*writer_)) return true;
+    if (!target_) return false;
+    if (target_->Commit()) return true;
     AssertOption::IsAssertEnabled();
   } catch (...) {
     // Out of memory, most likely: a failure like any other.

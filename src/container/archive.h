@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <zyn/strings.h>
 
@@ -14,7 +15,6 @@ struct Entry;
 class EntryStream;
 class Reader;
 class Target;
-class Writer;
 }  // namespace zip
 
 // Data that a container lost, or cannot vouch for. Each problem comes with a subject.
@@ -63,9 +63,10 @@ class ZYNXArchiveRecord {
   bool damage_reported_ = false;
 };
 
-// A ZYNX file: a ZIP archive of records and side files. A writable container collects its entries
-// in memory and writes them when it is destroyed; a read-only one reads entries on demand. The
-// operations of the other mode do nothing. For one thread at a time.
+// A ZYNX file: a ZIP archive of records and side files. A writable container writes each entry as
+// it comes into a draft beside its path, and puts the draft in place when it is destroyed; a
+// read-only one reads entries on demand. The operations of the other mode do nothing. For one
+// thread at a time.
 class ZYNXArchive {
  public:
   // What the handler throws reaches the caller of the operation, except from the destructor.
@@ -78,15 +79,20 @@ class ZYNXArchive {
   ZYNXArchive(const ZYNXArchive&) = delete;
   ZYNXArchive& operator=(const ZYNXArchive&) = delete;
 
-  // Writes a writable container. If that fails, or the container would reach 4 GiB, an earlier
-  // file stays as it was, no new one is left, and kNotWritten is reported. Never throws.
+  // Completes a writable container. If that fails, or any write before it did, or the container
+  // would reach 4 GiB, an earlier file stays as it was, no new one is left, and kNotWritten is
+  // reported. Never throws.
   ~ZYNXArchive();
 
-  // Both ignore a name that is empty or already taken. The source file is read at once.
+  // Both ignore a name that is empty or already taken. The bytes, and the source file, are written
+  // at once, except where the path must be written in place: there they wait in memory. After a
+  // failure, nothing more is written.
   void AddRecord(std::string bytes, const std::string& record_name);
+  // The record's bytes are the pieces one after the other.
+  void AddRecord(std::vector<std::string> pieces, const std::string& record_name);
   void AddFile(const UTF16String& source_path, const UTF16String& entry_name);
 
-  // Makes the destructor act as after a failed write-out.
+  // Makes the destructor act as after a failed write-out, and removes the draft at once.
   void Abandon() noexcept;
 
   // Null when no entry has exactly this name. Of several, the first is found.
@@ -103,6 +109,7 @@ class ZYNXArchive {
  private:
   friend class ZYNXArchiveRecord;
 
+  void DropFailedTarget() noexcept;
   bool WriteOut() noexcept;
   void Extract(const zip::Entry& entry, const UTF16String& folder);
   void Report(ArchiveProblem problem, const UTF8String& subject) const;
@@ -110,8 +117,7 @@ class ZYNXArchive {
   UTF16String path_;
   ProblemHandler on_problem_;
   std::unique_ptr<zip::Reader> reader_;  // read-only containers
-  std::unique_ptr<zip::Target> target_;  // writable containers
-  std::unique_ptr<zip::Writer> writer_;  // writable containers, until abandoned
+  std::unique_ptr<zip::Target> target_;  // writable containers, until abandoned or failed
 };
 
 }  // namespace ZYN

@@ -22,6 +22,12 @@ void FillPBRootHeader(ZYNX::PBRootHeader* header) {
       ConvertZYNVersionToGMKMajorVersion(Version::MajorVersion()));
 }
 
+std::optional<std::vector<std::string>> InOnePiece(std::optional<std::string> bytes) {
+  std::optional<std::vector<std::string>> pieces;
+  if (bytes) pieces.emplace().push_back(std::move(*bytes));
+  return pieces;
+}
+
 }  // namespace
 
 ZYNXExporterBaseImpl::ZYNXExporterBaseImpl(const UTF16String& path)
@@ -78,23 +84,33 @@ void ZYNXExporterBaseImpl::Consume(const SnapshotStream& stream) {
 
 void ZYNXExporterBaseImpl::WriteObject(std::optional<std::string> bytes, const IObject& object,
                                        ObjectKind kind) {
+  WriteObject(InOnePiece(std::move(bytes)), object, kind);
+}
+
+void ZYNXExporterBaseImpl::WriteObject(std::optional<std::vector<std::string>> pieces,
+                                       const IObject& object, ObjectKind kind) {
   const UTF8String id = object.Id();
   const std::string stored_id = Text(id);
   if (stored_id != id.View()) ReporterOf(context_).Error(kIdNotValid, UTF8String(stored_id));
 
   const UTF8String name = MakeRecordName(kind, UTF8String(stored_id));
-  if (AddRecordToArchive(std::move(bytes), name)) {
+  if (AddRecordToArchive(std::move(pieces), name)) {
     root_.RegisterObject(stored_id, kind, std::string(name.View()));
   }
 }
 
 bool ZYNXExporterBaseImpl::AddRecordToArchive(std::optional<std::string> bytes,
                                               const UTF8String& name) {
-  if (!bytes) {
+  return AddRecordToArchive(InOnePiece(std::move(bytes)), name);
+}
+
+bool ZYNXExporterBaseImpl::AddRecordToArchive(std::optional<std::vector<std::string>> pieces,
+                                              const UTF8String& name) {
+  if (!pieces) {
     ReporterOf(context_).Error(kEntryNotWritten, name);
     return false;
   }
-  archive_.AddRecord(std::move(*bytes), std::string(name.View()));
+  archive_.AddRecord(std::move(*pieces), std::string(name.View()));
   return true;
 }
 

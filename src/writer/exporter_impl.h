@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <zyn/api.h>
 #include <zynx/exporter_context.h>
@@ -86,7 +87,7 @@ class ZYNXExporterBaseImpl {
     Record record;
     BulkWriter bulk;
     fill(context_, object, &record, bulk);
-    WriteObject(std::move(bulk).Finish(record), object, kind);
+    WriteObject(std::move(bulk).FinishInPieces(record), object, kind);
     ObjectWritten(object.Id());
   }
 
@@ -99,10 +100,13 @@ class ZYNXExporterBaseImpl {
     WriteObject(Serialize(record), object, kind);
   }
 
-  // Both take what Serialize returns, and report a record that did not serialise. An object also
-  // gets its row in the object table.
+  // These take what Serialize or BulkWriter returns, in one piece or in several, and report a
+  // record that did not serialise. An object also gets its row in the object table.
   void WriteObject(std::optional<std::string> bytes, const IObject& object, ObjectKind kind);
+  void WriteObject(std::optional<std::vector<std::string>> pieces, const IObject& object,
+                   ObjectKind kind);
   bool AddRecordToArchive(std::optional<std::string> bytes, const UTF8String& name);
+  bool AddRecordToArchive(std::optional<std::vector<std::string>> pieces, const UTF8String& name);
 
   void ReportWriteOutProblem(ArchiveProblem problem, const UTF8String& subject) const noexcept;
 

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 #include <zyn/meshes.h>
@@ -35,7 +37,34 @@ const IPolygon* SuppliedPolygon(const Mesh& mesh, std::uint32_t index) {
   return mesh.PolygonAt(index, polygon) == kNotSpecified ? nullptr : polygon;
 }
 
-void FillPolygon(const IPolygon& polygon, ZYNX::PBIPolygon* record);
+// Fills one polygon element after another, in the order in which a polygon is asked: first its
+// index lists, then whatever the caller asks between (the style), then the textures and the inner
+// loops. A polygon with lists alone goes to the record without a generated message.
+class PolygonFiller {
+ public:
+  void Start(const IPolygon& polygon);
+  void Finish(const IPolygon& polygon);
+  // Adds what was filled, also after a question threw, as an element of `field`.
+  void AddTo(int field, BulkWriter& bulk);
+
+ private:
+  // Copies the lists into the element, for the fields that only the element can hold.
+  ZYNX::PBIPolygon& Element();
+  const IPolygonWithInnerLoops* WithInnerLoops(const IPolygon& polygon);
+
+  // Lent by the polygon that was started last. Null until asked, or if it has none.
+  std::size_t corners_ = 0;
+  const std::uint32_t* vertices_ = nullptr;
+  const std::uint32_t* normals_ = nullptr;
+  const std::uint32_t* styles_ = nullptr;
+  ZYNX::PBIPolygon element_;
+  bool in_element_ = false;  // whether `element_` holds the polygon
+  // The last class found without inner loops, known by its type and by where its IPolygon lies in
+  // it: a class with two IPolygon bases may have inner loops through one of them only.
+  const std::type_info* plain_type_ = nullptr;
+  std::ptrdiff_t plain_offset_ = 0;
+};
+
 void FillTextureVertexSet(const ITextureVertexSet& set, ZYNX::PBITextureVertexSet* record,
                           BulkWriter& bulk);
 
@@ -48,12 +77,16 @@ void AddCoordinates(int field, const auto& value, Element& element, BulkWriter& 
 template <typename Record, typename Mesh>
 void FillVerticesAndNormals(const Mesh& mesh, BulkWriter& bulk) {
   ZYNX::PBPolygonVertex vertex;
-  for (std::uint32_t i = 0; i < mesh.VertexCount(); ++i) {
+  for (std::uint32_t i = 0, count = 0; i < (count = mesh.VertexCount()); ++i) {
+    const std::size_t start = bulk.size();
     AddCoordinates(Record::kVerticesFieldNumber, mesh.VertexAt(i), vertex, bulk);
+    if (i == 0) bulk.ReserveLike(start, count - 1);
   }
   ZYNX::PBNormal normal;
-  for (std::uint32_t i = 0; i < mesh.VertexNormalCount(); ++i) {
+  for (std::uint32_t i = 0, count = 0; i < (count = mesh.VertexNormalCount()); ++i) {
+    const std::size_t start = bulk.size();
     AddCoordinates(Record::kNormalsFieldNumber, mesh.VertexNormalAt(i), normal, bulk);
+    if (i == 0) bulk.ReserveLike(start, count - 1);
   }
 }
 
@@ -69,25 +102,35 @@ void FillTextureVertexSets(const Mesh& mesh, BulkWriter& bulk) {
   }
 }
 
-// Every polygon gets an entry in the style map, where `style_count` stands for no style.
+// Every polygon gets an entry in the style map, where `style_count` stands for no style. When a
+// question throws, what was filled of the polygon and its entry goes into the record first.
 template <typename Record, typename Mesh>
 PolygonNumbering FillPolygons(const Mesh& mesh, std::uint64_t style_count, BulkWriter& bulk) {
   PolygonNumbering numbering;
-  ZYNX::PBIPolygon element;
-  for (std::uint32_t i = 0, position = 0; i < mesh.PolygonCount(); ++i) {
+  PolygonFiller filler;
+  for (std::uint32_t i = 0, position = 0, count = 0; i < (count = mesh.PolygonCount()); ++i) {
     const IPolygon* polygon = SuppliedPolygon(mesh, i);
     if (!polygon) {
       numbering.Skip(i);
       continue;
     }
-    element.Clear();
-    FillPolygon(*polygon, &element);
-    bulk.Add(Record::kPolygonsFieldNumber, element);
-
-    std::uint32_t style = 0;
-    const bool styled = mesh.PolygonStyleAt(i, style) == kSpecified;
-    bulk.AddMapEntry(Record::kPolygonStylesMapFieldNumber, position++,
-                     styled ? style : style_count);
+    std::optional<std::uint64_t> style;
+    const auto add = [&] {
+      filler.AddTo(Record::kPolygonsFieldNumber, bulk);
+      if (style) bulk.AddMapEntry(Record::kPolygonStylesMapFieldNumber, position, *style);
+    };
+    try {
+      filler.Start(*polygon);
+      std::uint32_t value = 0;
+      style = mesh.PolygonStyleAt(i, value) == kSpecified ? value : style_count;
+      filler.Finish(*polygon);
+    } catch (...) {
+      add();
+      throw;
+    }
+    const std::size_t start = bulk.size();
+    add();
+    if (position++ == 0) bulk.ReserveLike(start, count - i - 1);
   }
   return numbering;
 }

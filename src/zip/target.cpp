@@ -18,8 +18,18 @@ fs::path FollowLinks(const fs::path& path) {
   return fs::is_symlink(path, error) ? fs::canonical(path, error) : path;
 }
 
+bool Overwrite(File& file, std::uint64_t old_size, const Writer& archive) {
+  if (!file.Reserve(archive.size())) {
+    file.Resize(old_size);
+    return false;
+  }
+  return archive.WriteTo(file) && file.Resize(archive.size()) && file.Sync() && file.Close();
+}
+
+}  // namespace
+
 // A file under a random name, removed unless it has been renamed.
-class Draft {
+class Target::Draft {
  public:
   Draft(const fs::path& folder, const File& model)
       : path_(folder / RandomName()), file_(File::CreateLike(path_, model)), exists_(file_) {}
@@ -49,16 +59,6 @@ class Draft {
   bool exists_;
 };
 
-bool Overwrite(File& file, std::uint64_t old_size, const Writer& archive) {
-  if (!file.Reserve(archive.size())) {
-    file.Resize(old_size);
-    return false;
-  }
-  return archive.WriteTo(file) && file.Resize(archive.size()) && file.Sync() && file.Close();
-}
-
-}  // namespace
-
 std::unique_ptr<Target> Target::Claim(const fs::path& path) {
   std::error_code error;
   std::unique_ptr<Target> target(new Target(fs::absolute(path, error)));
@@ -66,13 +66,17 @@ std::unique_ptr<Target> Target::Claim(const fs::path& path) {
   // A pipe is not opened on trial: its other end would notice.
   const fs::file_status status = fs::status(path, error);
   if (fs::is_directory(status)) return nullptr;
-  if (fs::is_regular_file(status) && !File::Open(path, File::Mode::kRead)) return nullptr;
+  const bool regular = fs::is_regular_file(status);
+  if (regular && !File::Open(path, File::Mode::kRead)) return nullptr;
+  target->Prepare(regular);
   return target;
 }
 
 Target::Target(fs::path path) : path_(std::move(path)) {}
 
 Target::~Target() {
+  archive_.reset();
+  draft_.reset();
   // A file that someone else has filled in the meantime is theirs.
   std::error_code error;
   if (!placeholder_.empty() && fs::file_size(placeholder_, error) == 0) {
@@ -80,24 +84,39 @@ Target::~Target() {
   }
 }
 
-bool Target::Write(const Writer& archive) {
-  if (!archive.fits() || !CreateIfMissing()) return false;
+// In place, the entries wait in memory, lest a failure spoil the earlier file; into a draft, they
+// go at once. A file that may not be written takes none.
+void Target::Prepare(bool regular) {
+  archive_ = std::make_unique<Writer>();
+  if (!regular) return;
+  const File earlier = File::Open(path_, File::Mode::kWrite);
+  resolved_ = FollowLinks(path_);
+  if (!earlier || resolved_.empty()) {
+    archive_->Refuse();
+    return;
+  }
+  if (!earlier.RegularSize()) return;
+  auto draft = std::make_unique<Draft>(resolved_.parent_path(), earlier);
+  if (draft->file()) {
+    draft_ = std::move(draft);
+    archive_ = std::make_unique<Writer>(draft_->file());
+    return;
+  }
+  const std::error_code error = draft->file().error();
+  const bool forbidden =
+      error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+  if (!forbidden) archive_->Refuse();  // in place only where the folder forbids a new file
+}
+
+bool Target::Commit() {
+  if (!archive_->fits()) return false;
+  if (draft_) return archive_->Finish() && draft_->Replace(resolved_);
+  if (!CreateIfMissing()) return false;
   File earlier = File::Open(path_, File::Mode::kWrite);
   if (!earlier) return false;
   const std::optional<std::uint64_t> old_size = earlier.RegularSize();
-  if (!old_size) return archive.WriteTo(earlier) && earlier.Close();
-
-  const fs::path path = FollowLinks(path_);
-  if (path.empty()) return false;
-  Draft draft(path.parent_path(), earlier);
-  if (!draft.file()) {
-    const std::error_code error = draft.file().error();
-    const bool forbidden =
-        error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
-    return forbidden && Overwrite(earlier, *old_size, archive);
-  }
-  earlier.Close();  // Windows does not replace an open file
-  return archive.WriteTo(draft.file()) && draft.Replace(path);
+  if (!old_size) return archive_->WriteTo(earlier) && earlier.Close();
+  return Overwrite(earlier, *old_size, *archive_);
 }
 
 bool Target::CreateIfMissing() {

@@ -1,10 +1,9 @@
 #include "zip/writer.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <utility>
 
+#include "zip/crc.h"
 #include "zip/format.h"
 
 namespace ZYN::zip {
@@ -37,14 +36,28 @@ bool Flush(std::string& pending, File& file) {
 }  // namespace
 
 void Writer::Add(std::string_view name, std::string bytes) {
-  if (!Admit(name, bytes.size())) return;
-  const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
-  items_.push_back({std::string(name), std::move(bytes), static_cast<std::uint32_t>(crc),
-                    DosTimeNow(), static_cast<std::uint32_t>(directory_offset_)});
+  std::vector<std::string> pieces;
+  pieces.push_back(std::move(bytes));
+  Add(name, std::move(pieces));
+}
+
+void Writer::Add(std::string_view name, std::vector<std::string> pieces) {
+  std::uint64_t size = 0;
+  for (const std::string& piece : pieces) size += piece.size();
+  if (!Admit(name, size)) return;
+  std::uint32_t crc = 0;
+  for (const std::string& piece : pieces) crc = Crc32(crc, piece);
+  items_.push_back({std::string(name), static_cast<std::uint32_t>(size), crc, DosTimeNow(),
+                    static_cast<std::uint32_t>(directory_offset_)});
   const Item& item = items_.back();
-  directory_offset_ += kLocalHeaderSize + item.name.size() + item.bytes.size();
+  directory_offset_ += kLocalHeaderSize + item.name.size() + item.size;
   directory_size_ += kCentralHeaderSize + item.name.size();
   names_.Add(item.name);
+  if (!stream_) {
+    held_.push_back(std::move(pieces));
+  } else if (!PutEntry(item, pieces, pending_, *stream_)) {
+    Refuse();
+  }
 }
 
 bool Writer::AddFile(std::string_view name, const File& source) {
@@ -58,24 +71,50 @@ bool Writer::AddFile(std::string_view name, const File& source) {
   return true;
 }
 
+void Writer::Refuse() {
+  fits_ = false;
+  held_ = {};
+  pending_ = {};
+}
+
 std::uint64_t Writer::size() const {
   return directory_offset_ + directory_size_ + EndRecordsSize(items_.size());
 }
 
 bool Writer::WriteTo(File& file) const {
-  if (!fits_) return false;
+  if (!fits_ || stream_) return false;
   std::string pending;
-  for (const Item& item : items_) {
-    pending += kLocalHeaderSignature;
-    PutSharedFields(pending, item);
-    pending += item.name;
-    if (item.bytes.size() < kBlockSize) {
-      pending += item.bytes;
-    } else if (!Flush(pending, file) || !file.Write(item.bytes)) {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (!PutEntry(items_[i], held_[i], pending, file)) return false;
+  }
+  return PutDirectory(pending, file);
+}
+
+bool Writer::Finish() {
+  if (!fits_ || !stream_) return false;
+  const bool written = PutDirectory(pending_, *stream_);
+  Refuse();
+  return written;
+}
+
+bool Writer::PutEntry(const Item& item, const std::vector<std::string>& pieces,
+                      std::string& pending, File& file) {
+  pending += kLocalHeaderSignature;
+  PutSharedFields(pending, item);
+  pending += item.name;
+  // Small pieces gather into blocks, and large ones go to the file from where they are.
+  for (const std::string& piece : pieces) {
+    if (piece.size() < kBlockSize) {
+      pending += piece;
+    } else if (!Flush(pending, file) || !file.Write(piece)) {
       return false;
     }
     if (pending.size() >= kBlockSize && !Flush(pending, file)) return false;
   }
+  return true;
+}
+
+bool Writer::PutDirectory(std::string& pending, File& file) const {
   for (const Item& item : items_) {
     pending += kCentralHeaderSignature;
     Put<std::uint16_t>(pending, kFormatVersion);
@@ -118,8 +157,8 @@ void Writer::PutSharedFields(std::string& out, const Item& item) {
   Put<std::uint16_t>(out, static_cast<std::uint16_t>(Method::kStored));
   Put<std::uint32_t>(out, item.dos_time);
   Put<std::uint32_t>(out, item.crc);
-  Put<std::uint32_t>(out, item.bytes.size());  // compressed
-  Put<std::uint32_t>(out, item.bytes.size());
+  Put<std::uint32_t>(out, item.size);  // compressed
+  Put<std::uint32_t>(out, item.size);
   Put<std::uint16_t>(out, item.name.size());
   Put<std::uint16_t>(out, 0);  // extra field length
 }

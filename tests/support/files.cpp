@@ -1,5 +1,8 @@
 #include "support/files.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -44,5 +47,21 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 UTF16String PathOf(const fs::path& path) { return UTF16String(path.u16string()); }
 
 fs::path PathOf(const UTF16String& path) { return path.View(); }
+
+FileSizeLimit::FileSizeLimit(std::uint64_t bytes) : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  old_limit_ = limit.rlim_cur;
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = old_limit_;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, old_handler_);
+}
 
 }  // namespace ZYN::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,5 +30,18 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 UTF16String PathOf(const std::filesystem::path& path);
 std::filesystem::path PathOf(const UTF16String& path);
+
+// Makes writes past the limit fail as they do on a full disk, while it exists. POSIX only.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::uint64_t bytes);
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit();
+
+ private:
+  void (*old_handler_)(int);
+  std::uint64_t old_limit_;
+};
 
 }  // namespace ZYN::test
