@@ -1,13 +1,16 @@
 #include "container/archive.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
 #include <utility>
 
 #include <boost/filesystem/operations.hpp>
+#include <google/protobuf/io/zero_copy_stream.h>
 #include <zyn/exceptions.h>
 #include <zyn/util.h>
 
@@ -65,6 +68,38 @@ zip::Verdict Copy(zip::Reader& reader, const zip::Entry& entry, const fs::path& 
 
 }  // namespace
 
+class ZYNXArchiveRecord::Input final : public google::protobuf::io::ZeroCopyInputStream {
+ public:
+  explicit Input(zip::EntryStream& stream) : stream_(stream) {}
+
+  bool Next(const void** data, int* size) override {
+    const std::span<const char> block = stream_.Next();
+    *data = block.data();
+    *size = static_cast<int>(block.size());
+    return !block.empty();
+  }
+
+  void BackUp(int count) override { stream_.BackUp(static_cast<std::size_t>(count)); }
+
+  bool Skip(int count) override {
+    for (auto left = static_cast<std::size_t>(count); left > 0;) {
+      const std::span<const char> block = stream_.Next();
+      if (block.empty()) return false;
+      if (block.size() > left) {
+        stream_.BackUp(block.size() - left);
+        return true;
+      }
+      left -= block.size();
+    }
+    return true;
+  }
+
+  std::int64_t ByteCount() const override { return static_cast<std::int64_t>(stream_.ByteCount()); }
+
+ private:
+  zip::EntryStream& stream_;
+};
+
 ZYNXArchiveRecord::ZYNXArchiveRecord(ZYNXArchive& archive, const zip::Entry& entry)
     : archive_(archive), entry_(entry) {}
 
@@ -73,6 +108,12 @@ ZYNXArchiveRecord::~ZYNXArchiveRecord() = default;
 std::istream* ZYNXArchiveRecord::GetStream() {
   if (!stream_) stream_ = archive_.reader_->Open(entry_);
   return stream_ ? &stream_->stream() : nullptr;
+}
+
+google::protobuf::io::ZeroCopyInputStream* ZYNXArchiveRecord::GetInput() {
+  if (GetStream() == nullptr) return nullptr;
+  if (!input_) input_ = std::make_unique<Input>(*stream_);
+  return input_.get();
 }
 
 bool ZYNXArchiveRecord::Finish() {

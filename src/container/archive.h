@@ -7,6 +7,10 @@
 
 #include <zyn/strings.h>
 
+namespace google::protobuf::io {
+class ZeroCopyInputStream;
+}
+
 namespace ZYN {
 
 namespace zip {
@@ -45,17 +49,23 @@ class ZYNXArchiveRecord {
   // Corrupt data ends the stream early, so trust nothing read from it until Finish agrees.
   std::istream* GetStream();
 
+  // The same bytes, for a parser: the blocks as they are read or decoded, without a copy. Shares
+  // its position with GetStream's, and is null when that is.
+  google::protobuf::io::ZeroCopyInputStream* GetInput();
+
   // Reads what is left. False unless the entry decoded to exactly the size it declares. A wrong
   // CRC-32 does not make it false, but is reported, once.
   bool Finish();
 
  private:
   friend class ZYNXArchive;
+  class Input;
   ZYNXArchiveRecord(ZYNXArchive& archive, const zip::Entry& entry);
 
   ZYNXArchive& archive_;
   const zip::Entry& entry_;
   std::unique_ptr<zip::EntryStream> stream_;
+  std::unique_ptr<Input> input_;
   bool damage_reported_ = false;
 };
 
@@ -96,7 +106,6 @@ class ZYNXArchive {
 
  private:
   friend class ZYNXArchiveRecord;
-
   bool WriteOut() noexcept;
   void Extract(const zip::Entry& entry, const UTF16String& folder);
   void Report(ArchiveProblem problem, const UTF8String& subject) const;

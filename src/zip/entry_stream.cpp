@@ -20,6 +20,13 @@ bool EntryStream::CopyTo(File& file) {
   return true;
 }
 
+std::span<const char> EntryStream::Next() {
+  if (gptr() == egptr() && underflow() == traits_type::eof()) return {};
+  const std::span<const char> block(gptr(), egptr());
+  setg(eback(), egptr(), egptr());
+  return block;
+}
+
 Verdict EntryStream::Finish() {
   while (underflow() != traits_type::eof()) {
   }

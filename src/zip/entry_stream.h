@@ -21,6 +21,11 @@ enum class Verdict {
 
 // An entry's decoded bytes. It never yields more than the entry declares, and ends early on
 // corrupt data.
+//
+// They can be read as a std::istream, or block by block without a copy. Both ways share one
+// position. A stored entry's blocks are the bytes as read from the file, in buffers placed like the
+// file's pages; a small entry comes as one block, and a large one in blocks of kBlockSize and a
+// shorter last one. Decoded entries come in blocks of at most kBlockSize.
 class EntryStream final : private std::streambuf {
  public:
   EntryStream(const EntryStream&) = delete;
@@ -28,6 +33,14 @@ class EntryStream final : private std::streambuf {
   ~EntryStream() override { in_use_ = false; }
 
   std::istream& stream() { return stream_; }
+
+  // The bytes after those read, valid until the next call of any operation. Empty at the end, and
+  // when the entry cannot be read further.
+  std::span<const char> Next();
+  // Returns the last `count` bytes of the block that Next gave, which must have held them.
+  void BackUp(std::size_t count) { gbump(-static_cast<int>(count)); }
+  // The count of bytes read so far.
+  std::uint64_t ByteCount() const { return entry_.size - left_ - (egptr() - gptr()); }
 
   // Writes what has not been read. False when the file fails; for the entry, ask Finish.
   bool CopyTo(File& file);

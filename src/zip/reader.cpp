@@ -26,7 +26,7 @@ std::unique_ptr<EntryStream> Reader::Open(const Entry& entry) {
   if (in_use || (entry.flags & kEncryptedFlag) || entry.version_needed > kFormatVersion) {
     return nullptr;
   }
-  std::optional<RawData> data = RawData::Locate(file_, file_size_, entry);
+  std::optional<RawData> data = RawData::Locate(file_, file_size_, entry, ahead_);
   if (!data) return nullptr;
   std::unique_ptr<EntryStream> stream(new EntryStream(entry, std::move(*data), in_use));
   return stream->Start() ? std::move(stream) : nullptr;

@@ -8,6 +8,7 @@
 #include "zip/entry_stream.h"
 #include "zip/name_index.h"
 #include "zip/os.h"
+#include "zip/raw_data.h"
 
 namespace ZYN::zip {
 
@@ -36,6 +37,7 @@ class Reader {
   const Directory directory_;
   NameIndex names_;
   std::unique_ptr<bool[]> in_use_;  // one for each entry
+  ReadAhead ahead_;
 };
 
 }  // namespace ZYN::zip
