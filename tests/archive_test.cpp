@@ -186,6 +186,17 @@ TEST_F(ArchiveTest, DeliversADamagedRecordAndReportsItOnce) {
   EXPECT_EQ(Read("record"), std::nullopt);
 }
 
+TEST_F(ArchiveTest, AContainerForOneRecordKnowsNoOther) {
+  EXPECT_THROW(ZYNXArchive::ForRecord(PathOf(path_), "b"), FileException);
+  Write({{"a", "1"}, {"b", "2"}, {"TextureFileRefs/c", "3"}});
+  ZYNXArchive archive = ZYNXArchive::ForRecord(PathOf(path_), "b");
+  const auto record = archive.OpenRecord("b");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->GetStream()->get(), '2');
+  EXPECT_FALSE(archive.OpenRecord("a"));
+  EXPECT_EQ(archive.ExtractReferenceFiles(), u"");
+}
+
 TEST_F(ArchiveTest, ReadsSideFilesAtOnceAndReportsThoseItCannot) {
   const OrdinaryUser user(folder_.path());
   WriteFile(folder_ / "wood", "grain");

@@ -398,5 +398,19 @@ TEST_F(ZipTest, ReadsRunsOfSmallEntriesAhead) {
     EXPECT_TRUE(Holds(Read(reader, std::to_string(i)), contents[i]));
 }
 
+TEST_F(ZipTest, ReadsTheDirectoryOnlyAsFarAsTheNameAskedFor) {
+  const std::string zip = MadeByPython(R"(
+import warnings; warnings.simplefilter('ignore')
+z.writestr('a', 'other')
+z.writestr('e', 'first')
+z.writestr('e', 'second'))");
+  WriteFile(path_, zip);
+  Reader reader(File::Open(path_, File::Mode::kRead), "e");
+  EXPECT_EQ(reader.directory().entries.size(), 1);
+  EXPECT_TRUE(Holds(Read(reader, "e"), "first"));
+  EXPECT_FALSE(Read(reader, "a"));
+  EXPECT_TRUE(Reader(File::Open(path_, File::Mode::kRead), "x").directory().entries.empty());
+}
+
 }  // namespace
 }  // namespace ZYN::zip

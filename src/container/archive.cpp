@@ -51,6 +51,13 @@ fs::path NativePath(const UTF16String& path) {
   throw exception;
 }
 
+zip::File OpenToRead(const UTF16String& path) {
+  if (!IOUtil::IsFileExisted(path)) ThrowFileException(FileError::kNotFound, path);
+  zip::File file = zip::File::Open(NativePath(path), zip::File::Mode::kRead);
+  if (!file) ThrowFileException(FileError::kCannotOpen, path);
+  return file;
+}
+
 // Leaves the file empty unless all of the entry arrives.
 zip::Verdict Copy(zip::Reader& reader, const zip::Entry& entry, const fs::path& destination) {
   std::error_code ignored;
@@ -128,16 +135,20 @@ bool ZYNXArchiveRecord::Finish() {
 ZYNXArchive::ZYNXArchive(const UTF16String& path, bool read_only, ProblemHandler on_problem)
     : path_(path), on_problem_(std::move(on_problem)) {
   if (read_only) {
-    if (!IOUtil::IsFileExisted(path)) ThrowFileException(FileError::kNotFound, path);
-    zip::File file = zip::File::Open(NativePath(path), zip::File::Mode::kRead);
-    if (!file) ThrowFileException(FileError::kCannotOpen, path);
-    reader_ = std::make_unique<zip::Reader>(std::move(file));
+    reader_ = std::make_unique<zip::Reader>(OpenToRead(path));
   } else {
     target_ = zip::Target::Claim(NativePath(path));
     if (!target_) ThrowFileException(FileError::kCannotOpen, path);
     writer_ = std::make_unique<zip::Writer>();
   }
 }
+
+ZYNXArchive ZYNXArchive::ForRecord(const UTF16String& path, const UTF8String& record_name) {
+  return ZYNXArchive(path, OnlyRecord{record_name.View()});
+}
+
+ZYNXArchive::ZYNXArchive(const UTF16String& path, OnlyRecord only)
+    : path_(path), reader_(std::make_unique<zip::Reader>(OpenToRead(path), only.name)) {}
 
 ZYNXArchive::~ZYNXArchive() {
   if (!target_ || WriteOut()) return;

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <zyn/strings.h>
 
@@ -81,6 +82,9 @@ class ZYNXArchive {
   // that is no ZIP archive reads as a container without entries. A file to write is created empty
   // if there is none, and otherwise left alone until write-out.
   ZYNXArchive(const UTF16String& path, bool read_only, ProblemHandler on_problem = {});
+  // A read-only container that knows only the first entry of this name, for a caller that wants no
+  // other: the rest of the directory is neither kept nor indexed. Throws as above.
+  static ZYNXArchive ForRecord(const UTF16String& path, const UTF8String& record_name);
   ZYNXArchive(const ZYNXArchive&) = delete;
   ZYNXArchive& operator=(const ZYNXArchive&) = delete;
 
@@ -106,6 +110,12 @@ class ZYNXArchive {
 
  private:
   friend class ZYNXArchiveRecord;
+  struct OnlyRecord {
+    std::string_view name;
+  };
+
+  ZYNXArchive(const UTF16String& path, OnlyRecord only);
+
   bool WriteOut() noexcept;
   void Extract(const zip::Entry& entry, const UTF16String& folder);
   void Report(ArchiveProblem problem, const UTF8String& subject) const;

@@ -8,10 +8,11 @@
 
 namespace ZYN::zip {
 
-Reader::Reader(File file)
+Reader::Reader(File file, std::optional<std::string_view> only)
     : file_(std::move(file)),
       file_size_(file_.RegularSize().value_or(0)),
-      directory_(ReadDirectory(file_, file_size_)),
+      directory_(only ? FindInDirectory(file_, file_size_, *only)
+                      : ReadDirectory(file_, file_size_)),
       in_use_(std::make_unique<bool[]>(directory_.entries.size())) {
   for (const Entry& entry : directory_.entries) names_.Add(entry.name);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "zip/directory.h"
@@ -16,8 +17,9 @@ namespace ZYN::zip {
 // memory.
 class Reader {
  public:
-  // A file that is no ZIP archive has no entries.
-  explicit Reader(File file);
+  // A file that is no ZIP archive has no entries. Given a name, it knows only the first entry of
+  // that name, and reads the directory no further.
+  explicit Reader(File file, std::optional<std::string_view> only = std::nullopt);
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
 
