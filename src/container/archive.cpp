@@ -112,19 +112,21 @@ ZYNXArchiveRecord::ZYNXArchiveRecord(ZYNXArchive& archive, const zip::Entry& ent
 
 ZYNXArchiveRecord::~ZYNXArchiveRecord() = default;
 
-std::istream* ZYNXArchiveRecord::GetStream() {
-  if (!stream_) stream_ = archive_.reader_->Open(entry_);
-  return stream_ ? &stream_->stream() : nullptr;
-}
+std::istream* ZYNXArchiveRecord::GetStream() { return Open() ? &stream_->stream() : nullptr; }
 
 google::protobuf::io::ZeroCopyInputStream* ZYNXArchiveRecord::GetInput() {
-  if (GetStream() == nullptr) return nullptr;
+  if (!Open()) return nullptr;
   if (!input_) input_ = std::make_unique<Input>(*stream_);
   return input_.get();
 }
 
+bool ZYNXArchiveRecord::Open() {
+  if (!stream_) stream_ = archive_.reader_->Open(entry_);
+  return stream_ != nullptr;
+}
+
 bool ZYNXArchiveRecord::Finish() {
-  if (GetStream() == nullptr) return false;
+  if (!Open()) return false;
   const zip::Verdict verdict = stream_->Finish();
   if (verdict == zip::Verdict::kWrongCrc && !std::exchange(damage_reported_, true)) {
     archive_.Report(ArchiveProblem::kEntryDamaged, NameOf(entry_));

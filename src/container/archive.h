@@ -63,6 +63,9 @@ class ZYNXArchiveRecord {
   class Input;
   ZYNXArchiveRecord(ZYNXArchive& archive, const zip::Entry& entry);
 
+  // Whether the entry has a stream.
+  bool Open();
+
   ZYNXArchive& archive_;
   const zip::Entry& entry_;
   std::unique_ptr<zip::EntryStream> stream_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <span>
 #include <streambuf>
 #include <vector>
@@ -32,7 +33,10 @@ class EntryStream final : private std::streambuf {
   EntryStream& operator=(const EntryStream&) = delete;
   ~EntryStream() override { in_use_ = false; }
 
-  std::istream& stream() { return stream_; }
+  std::istream& stream() {
+    if (!stream_) stream_.emplace(static_cast<std::streambuf*>(this));
+    return *stream_;
+  }
 
   // The bytes after those read, valid until the next call of any operation. Empty at the end, and
   // when the entry cannot be read further.
@@ -66,7 +70,7 @@ class EntryStream final : private std::streambuf {
   std::size_t left_;
   std::uint32_t crc_ = 0;
   bool failed_ = false;
-  std::istream stream_{this};
+  std::optional<std::istream> stream_;  // made only when asked for, since it costs a locale
 };
 
 }  // namespace ZYN::zip
