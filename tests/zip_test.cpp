@@ -379,7 +379,8 @@ TEST_F(ZipTest, ReadsRunsOfSmallEntriesAhead) {
   Writer writer;
   std::vector<std::string> contents;
   for (int i = 0; i < 5000; ++i) {
-    contents.push_back(Noise(static_cast<std::size_t>(i % 300)) + std::to_string(i));
+    const std::size_t size = i % 1000 == 500 ? kBlockSize : static_cast<std::size_t>(i % 300);
+    contents.push_back(Noise(size) + std::to_string(i));
     writer.Add(std::to_string(i), contents.back());
   }
   const std::string large = Noise(kBlockSize + 1);

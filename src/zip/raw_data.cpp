@@ -26,25 +26,26 @@ void FileBuffer::MoveTo(std::uint64_t offset) {
   offset_ = offset;
 }
 
-std::span<char> ReadAhead::At(const File& file, std::uint64_t offset, std::size_t wanted,
-                              std::shared_ptr<FileBuffer>& buffer) {
-  const auto holds = [&] {
-    return window_ && offset >= window_->offset() &&
-           offset - window_->offset() + wanted <= held_.size();
-  };
-  if (!holds()) {
-    if (offset != next_ || wanted > kBlockSize) return {};
-    if (!window_ || window_.use_count() > 1) {
-      window_ = std::make_shared<FileBuffer>(offset, kBlockSize);
-    } else {
-      window_->MoveTo(offset);
-    }
-    held_ = window_->bytes().first(file.ReadAt(offset, window_->bytes()));
-    // Near the end of the file, the window may hold less than a guess wanted.
-    if (!holds()) return held_;
-  }
+std::span<char> ReadAhead::Holding(std::uint64_t offset, std::size_t wanted,
+                                   std::shared_ptr<FileBuffer>& buffer) const {
+  if (!window_ || offset < window_->offset()) return {};
+  const std::uint64_t start = offset - window_->offset();
+  if (start + wanted > held_.size()) return {};
   buffer = window_;
-  return held_.subspan(offset - window_->offset());
+  return held_.subspan(start);
+}
+
+std::span<char> ReadAhead::ReadFrom(const File& file, std::uint64_t offset,
+                                    std::shared_ptr<FileBuffer>& buffer) {
+  if (offset != next_) return {};
+  if (!window_ || window_.use_count() > 1) {
+    window_ = std::make_shared<FileBuffer>(offset, kBlockSize);
+  } else {
+    window_->MoveTo(offset);
+  }
+  held_ = window_->bytes().first(file.ReadAt(offset, window_->bytes()));
+  buffer = window_;
+  return held_;
 }
 
 std::optional<RawData> RawData::Locate(const File& file, std::uint64_t file_size,
@@ -52,9 +53,10 @@ std::optional<RawData> RawData::Locate(const File& file, std::uint64_t file_size
   RawData data(file, entry.compressed_size);
   // A small entry's data come along with its header.
   const std::size_t header_guess = kLocalHeaderSize + entry.name.size() + kLikelyExtraSize;
-  const std::size_t wanted =
-      header_guess + data.size_ <= kBlockSize ? header_guess + data.size_ : header_guess;
-  std::span<char> bytes = ahead.At(file, entry.header_offset, wanted, data.buffer_);
+  const bool small = header_guess + data.size_ <= kBlockSize;
+  const std::size_t wanted = small ? header_guess + data.size_ : header_guess;
+  std::span<char> bytes = ahead.Holding(entry.header_offset, wanted, data.buffer_);
+  if (bytes.empty() && small) bytes = ahead.ReadFrom(file, entry.header_offset, data.buffer_);
   if (bytes.empty()) {
     data.buffer_ = std::make_shared<FileBuffer>(entry.header_offset, wanted);
     bytes = data.buffer_->bytes();

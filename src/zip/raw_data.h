@@ -33,11 +33,15 @@ class FileBuffer {
 // It holds at most kBlockSize bytes, and is read anew only when an entry follows the one before.
 class ReadAhead {
  public:
-  // At least `wanted` bytes from `offset` on, if the window holds them or `offset` is where the
-  // last entry located ended; then `buffer` keeps them. Fewer only where the file ends, and none
-  // otherwise.
-  std::span<char> At(const File& file, std::uint64_t offset, std::size_t wanted,
-                     std::shared_ptr<FileBuffer>& buffer);
+  // At least `wanted` bytes from `offset` on, if the window holds them; then `buffer` keeps them.
+  // Empty otherwise.
+  std::span<char> Holding(std::uint64_t offset, std::size_t wanted,
+                          std::shared_ptr<FileBuffer>& buffer) const;
+
+  // Reads the window anew from `offset` on, if that is where the last entry located ended; then
+  // `buffer` keeps the bytes. Empty otherwise, and when the file ends there.
+  std::span<char> ReadFrom(const File& file, std::uint64_t offset,
+                           std::shared_ptr<FileBuffer>& buffer);
 
   // Notes where the data of the last entry located ends.
   void Passed(std::uint64_t end) { next_ = end; }
