@@ -1,3 +1,7 @@
+#include <set>
+#include <string>
+#include <utility>
+
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
 #include "container/root.h"
@@ -176,7 +180,7 @@ std::string RowWith(const std::string& extra) {
   return Table(Entry(Field("\x0A", "b") + Field("\x12", "\x08\x03" + extra)));
 }
 
-TEST(RootQueryTest, JudgesARootAsTheGeneratedParserDoes) {
+TEST(RootTest, ReadsARootAsTheGeneratedParserDoes) {
   const google::protobuf::LogSilencer silencer;
   ZYNX::PBRoot fields;
   fields.set_universe_file_path("universe.zx");
@@ -234,19 +238,28 @@ TEST(RootQueryTest, JudgesARootAsTheGeneratedParserDoes) {
     const bool lists = std::any_of(table.begin(), table.end(), [](const auto& row) {
       return row.second.type() == Kinds::ASSEMBLY || row.second.type() == Kinds::INSTANCE;
     });
+    std::multiset<std::pair<int, std::string>> rows;
+    for (const auto& [id, row] : table) rows.emplace(row.type(), row.file_path());
+    root.clear_sco_table();
     for (const int block : {3, 16, 1 << 20}) {
-      google::protobuf::io::ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()),
-                                                   block);
+      using google::protobuf::io::ArrayInputStream;
+      ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()), block);
       RootQuery query;
       ASSERT_EQ(query.ParseFromZeroCopyStream(&input), valid) << block;
-      if (valid) {
-        EXPECT_EQ(query.lists_assembly().value_or(lists), lists) << block;
-      }
+      ArrayInputStream again(bytes.data(), static_cast<int>(bytes.size()), block);
+      RootRecord record;
+      ASSERT_EQ(record.ParseFromZeroCopyStream(&again), valid) << block;
+      if (!valid) continue;
+      EXPECT_EQ(query.lists_assembly().value_or(lists), lists) << block;
+      std::multiset<std::pair<int, std::string>> read;
+      for (const auto& row : record.rows()) read.emplace(row.kind, row.record_name);
+      EXPECT_EQ(read, rows) << block;
+      EXPECT_TRUE(SameRecord(record.fields(), root)) << block;
     }
   }
 }
 
-TEST(RootQueryTest, ReadsNoFurtherThanTheGeneratedParser) {
+TEST(RootTest, ReadsNoFurtherThanTheGeneratedParser) {
   const std::string prefix = RootRow("x", Kinds::INSTANCE);
   const std::string garbage[] = {
       "\x00",                      // field number 0
@@ -267,6 +280,10 @@ TEST(RootQueryTest, ReadsNoFurtherThanTheGeneratedParser) {
                                                  kBlock);
     EXPECT_FALSE(RootQuery().ParseFromZeroCopyStream(&input));
     EXPECT_LE(input.ByteCount(), kBlock);
+    google::protobuf::io::ArrayInputStream again(bytes.data(), static_cast<int>(bytes.size()),
+                                                 kBlock);
+    EXPECT_FALSE(RootRecord().ParseFromZeroCopyStream(&again));
+    EXPECT_LE(again.ByteCount(), kBlock);
   }
 }
 

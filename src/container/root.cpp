@@ -4,11 +4,11 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include <google/protobuf/io/coded_stream.h>
 
-#include "container/bulk_reader.h"
 #include "container/bulk_writer.h"
 #include "container/repeats.h"
 #include "container/wire.h"
@@ -149,16 +149,18 @@ const char* ReadPlainText(const char* bytes, const char* end, std::string_view& 
   return plain ? bytes + size : nullptr;
 }
 
-}  // namespace
-
-// Walks the root as the generated parser would, and decodes the table's rows in their usual form
+// Walks a root as the generated parser would, and decodes the table's rows in their usual form
 // straight from the buffer. Every other row, and every other field, goes to the generated parser.
-class RootQuery::Scan {
+class RootScan {
  public:
-  Scan(RootQuery& query, google::protobuf::io::ZeroCopyInputStream* stream)
-      : query_(query), input_(stream) {}
+  // Takes each row, in stored order, with the bytes of its id and its record name.
+  using TakeRow = std::function<void(std::string_view id, ObjectKind kind, std::string_view name)>;
 
-  bool Run() {
+  RootScan(google::protobuf::io::ZeroCopyInputStream* stream, TakeRow take)
+      : input_(stream), take_(std::move(take)) {}
+
+  // `fields` gets all but the object table.
+  bool Run(ZYNX::PBRoot& fields) {
     while (!AtEnd(input_)) {
       std::uint32_t tag = 0;
       if (!ReadTag(input_, tag)) return false;
@@ -169,7 +171,6 @@ class RootQuery::Scan {
       }
     }
     // At 2 GiB the input pretends to end.
-    ZYNX::PBRoot fields;
     ZYNX::PBSCOTable table;
     return input_.CurrentPosition() < INT_MAX && ParsesAt(table_rest_, 1, table) &&
            ParsesAt(rest_, 0, fields);
@@ -212,7 +213,9 @@ class RootQuery::Scan {
     std::string bytes(Varints(kRowTag, length).View());
     ZYNX::PBSCOTable piece;
     if (!CopyBytes(input_, length, bytes) || !ParsesAt(bytes, 1, piece)) return false;
-    for (const auto& [id, row] : piece.objectid_to_sco_delegate_map()) query_.Take(id, row.type());
+    for (const auto& [id, row] : piece.objectid_to_sco_delegate_map()) {
+      take_(id, row.type(), row.file_path());
+    }
     return true;
   }
 
@@ -236,15 +239,17 @@ class RootQuery::Scan {
       if (!(bytes = ReadPlainText(bytes + 1, end, name))) return false;
     }
     if (bytes != end) return false;
-    query_.Take(id, static_cast<int>(static_cast<std::int32_t>(kind)));
+    take_(id, static_cast<ObjectKind>(static_cast<std::int32_t>(kind)), name);
     return true;
   }
 
-  RootQuery& query_;
   CodedInputStream input_;
+  TakeRow take_;
   std::string rest_;        // the root's other fields
   std::string table_rest_;  // the table's other fields
 };
+
+}  // namespace
 
 void RootRecord::RegisterObject(std::string object_id, ObjectKind kind, std::string record_name) {
   ids_.push_back(std::move(object_id));
@@ -273,17 +278,11 @@ std::optional<std::string> RootRecord::Serialize() const {
 bool RootRecord::ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStream* input) {
   std::vector<std::string> ids;
   std::vector<Row> rows;
-  ZYNX::PBSCOTable piece;
-  BulkReader table;
-  table.OnPiece(ZYNX::PBSCOTable::kObjectidToScoDelegateMapFieldNumber, piece, [&] {
-    for (auto& [id, row] : *piece.mutable_objectid_to_sco_delegate_map()) {
-      ids.push_back(id);
-      rows.push_back({row.type(), std::move(*row.mutable_file_path())});
-    }
-  });
-  BulkReader root;
-  root.OnNested(ZYNX::PBRoot::kScoTableFieldNumber, std::move(table));
-  if (!root.Parse(input, fields_)) return false;
+  const auto take = [&](std::string_view id, ObjectKind kind, std::string_view name) {
+    ids.emplace_back(id);
+    rows.push_back({kind, std::string(name)});
+  };
+  if (!RootScan(input, take).Run(fields_)) return false;
 
   const std::vector<bool> replaced = FindReplaced(std::move(ids));
   rows_.reserve(rows.size());
@@ -300,7 +299,11 @@ namespace ZYN {
 bool RootQuery::ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStream* input) {
   candidate_.reset();
   candidate_replaced_ = false;
-  return Scan(*this, input).Run();
+  ZYNX::PBRoot fields;
+  const auto take = [this](std::string_view id, ObjectKind kind, std::string_view /*name*/) {
+    Take(id, kind);
+  };
+  return RootScan(input, take).Run(fields);
 }
 
 std::optional<bool> RootQuery::lists_assembly() const {
@@ -311,7 +314,7 @@ std::optional<bool> RootQuery::lists_assembly() const {
 
 // Any ASSEMBLY or INSTANCE row that no later row replaces would do, but only the last one can be
 // told without keeping every id.
-void RootQuery::Take(std::string_view id, int kind) {
+void RootQuery::Take(std::string_view id, ObjectKind kind) {
   if (kind == Kinds::ASSEMBLY || kind == Kinds::INSTANCE) {
     candidate_.emplace(id);
     candidate_replaced_ = false;

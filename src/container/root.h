@@ -28,7 +28,8 @@ class RootRecord {
   // With the first row of each id, in the order of registration. Nothing at 2 GiB or more.
   std::optional<std::string> Serialize() const;
 
-  // Leaves the last row of each id, as in any map, in stored order.
+  // Leaves the last row of each id, as in any map, in stored order. Refuses what the generated
+  // parser refuses, at the same byte.
   bool ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStream* input);
   const std::vector<Row>& rows() const { return rows_; }
 
@@ -39,8 +40,8 @@ class RootRecord {
 };
 
 // What a file query asks of a root: whether it parses, and whether its object table lists an
-// assembly or an instance. It parses as RootRecord does and refuses what RootRecord refuses, at the
-// same byte, but keeps neither the table's ids nor its names.
+// assembly or an instance. It parses as RootRecord does, but keeps neither the table's ids nor its
+// names.
 class RootQuery {
  public:
   bool ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStream* input);
@@ -50,9 +51,7 @@ class RootQuery {
   std::optional<bool> lists_assembly() const;
 
  private:
-  class Scan;
-
-  void Take(std::string_view id, int kind);
+  void Take(std::string_view id, ObjectKind kind);
 
   std::optional<std::string> candidate_;  // the id of the last ASSEMBLY or INSTANCE row
   bool candidate_replaced_ = false;
