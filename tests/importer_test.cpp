@@ -10,6 +10,7 @@
 namespace ZYN::test {
 namespace {
 
+using namespace std::string_literals;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
@@ -207,12 +208,12 @@ TEST(RootTest, ReadsARootAsTheGeneratedParserDoes) {
       sound + "\x4B\x54",
       Table(Entry("")),
       Table(Entry(Field("\x12", ""))) + RootRow("z", Kinds::ASSEMBLY),
-      Table(Entry("\x12\x01\x08")),                          // a value cut off
-      Table(Entry("\x12\x82\x80\x80\x80\x80\x00\x08\x03")),  // a length in six bytes
-      Table(Entry("\x12\x82\x80\x80\x80\x00\x08\x03")),      // and in five
+      Table(Entry("\x12\x01\x08")),                           // a value cut off
+      Table(Entry("\x12\x82\x80\x80\x80\x80\x00\x08\x03"s)),  // a length in six bytes
+      Table(Entry("\x12\x82\x80\x80\x80\x00\x08\x03"s)),      // and in five
       Table(Entry(Field("\x12", "\x08\x01") + Field("\x12", "\x08\x02"))),
       Table("\x08\x01") + RootRow("z", Kinds::ASSEMBLY),  // an unknown field
-      Table("\x00") + RootRow("z", Kinds::ASSEMBLY),
+      Table("\x00"s) + RootRow("z", Kinds::ASSEMBLY),
       Table("\x0B\x0C") + RootRow("z", Kinds::ASSEMBLY),
       Table(Groups(99)),
       Table(Groups(100)),
@@ -262,18 +263,18 @@ TEST(RootTest, ReadsARootAsTheGeneratedParserDoes) {
 TEST(RootTest, ReadsNoFurtherThanTheGeneratedParser) {
   const std::string prefix = RootRow("x", Kinds::INSTANCE);
   const std::string garbage[] = {
-      "\x00",                      // field number 0
+      "\x00"s,                     // field number 0
       "\x0F",                      // no wire type
       "\x4C",                      // the end of a group that never began
       "\x4B\x54",                  // a group that ends with another number
       Groups(101).substr(0, 101),  // too deep
-      Table("\x00"),
+      Table("\x00"s),
       Table(Entry("\x07")),
   };
   constexpr int kBlock = 4096;
   for (const std::string& bad : garbage) {
     SCOPED_TRACE(testing::PrintToString(bad));
-    const std::string bytes = prefix + bad + std::string(64 * kBlock, '\0');
+    const std::string bytes = prefix + bad + std::string(std::size_t{64} * kBlock, '\0');
     ZYNX::PBRoot root;
     EXPECT_FALSE(root.ParseFromString(bytes));
     google::protobuf::io::ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()),

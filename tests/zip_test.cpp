@@ -395,8 +395,9 @@ TEST_F(ZipTest, ReadsRunsOfSmallEntriesAhead) {
   std::ostringstream bytes;
   bytes << kept->stream().rdbuf();
   EXPECT_EQ(bytes.str(), contents[1]);
-  for (int i = 4999; i >= 4900; --i)
+  for (int i = 4999; i >= 4900; --i) {
     EXPECT_TRUE(Holds(Read(reader, std::to_string(i)), contents[i]));
+  }
 }
 
 TEST_F(ZipTest, ReadsTheDirectoryOnlyAsFarAsTheNameAskedFor) {

@@ -34,7 +34,7 @@ enum class Method : std::uint16_t { kStored = 0, kDeflate = 8, kBzip2 = 12, kLzm
 
 // How much of a file is read or decoded at a time: few system calls, and still well within the
 // processor's second-level cache when the bytes are parsed.
-inline constexpr std::size_t kBlockSize = 256 * 1024;
+inline constexpr std::size_t kBlockSize = std::size_t{256} << 10;
 
 // The little-endian integer at `bytes`.
 template <typename Integer>
