@@ -186,10 +186,12 @@ TEST(RootTest, ReadsARootAsTheGeneratedParserDoes) {
   ZYNX::PBRoot fields;
   fields.set_universe_file_path("universe.zx");
   fields.mutable_full_metadata()->set_root_object_id("file");
-  const std::string rows = RootRow("part", Kinds::PART) + RootRow("inst", Kinds::INSTANCE) +
-                           RootRow("caf\xC3\xA9", Kinds::ASSEMBLY) +
-                           RootRow("file", Kinds::FILE, std::string(200, 'n')) +
-                           RootRow("inst", Kinds::INSTANCE);
+  const std::string rows =
+      RootRow("part", Kinds::PART) + RootRow("inst", Kinds::INSTANCE) +
+      RootRow("caf\xC3\xA9", Kinds::ASSEMBLY) +
+      RootRow("file", Kinds::FILE, std::string(200, 'n')) +
+      RootRow("an id of some length", Kinds::PART, "PART@0123456789abcdef.zx") +
+      RootRow("inst", Kinds::INSTANCE);
   const std::string sound = fields.SerializeAsString() + rows;
 
   std::vector<std::string> cases = {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -139,14 +140,30 @@ const char* ReadVarint(const char* bytes, const char* end, std::uint64_t& value)
   return nullptr;
 }
 
-// A string of one-byte length whose characters are all plain ASCII, and so valid UTF-8.
+// Whether no byte is zero or above 127, which makes the text valid UTF-8 beyond doubt. Eight bytes
+// at a time, the last eight perhaps again: subtracting one from each byte sets the top bit of one
+// that was zero.
+bool IsPlainAscii(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
+  constexpr std::size_t kWord = sizeof kOnes;
+  if (text.size() < kWord) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c > 0; });
+  }
+  for (std::size_t i = 0;; i = std::min(i + kWord, text.size() - kWord)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, kWord);
+    if (((word - kOnes) | word) & kTops) return false;
+    if (i == text.size() - kWord) return true;
+  }
+}
+
+// A string of one-byte length whose characters are all plain ASCII.
 const char* ReadPlainText(const char* bytes, const char* end, std::string_view& text) {
   if (bytes == end || static_cast<unsigned char>(*bytes) >= 0x80) return nullptr;
   const std::size_t size = static_cast<unsigned char>(*bytes++);
   if (static_cast<std::size_t>(end - bytes) < size) return nullptr;
   text = {bytes, size};
-  const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c > 0; });
-  return plain ? bytes + size : nullptr;
+  return IsPlainAscii(text) ? bytes + size : nullptr;
 }
 
 // Walks a root as the generated parser would, and decodes the table's rows in their usual form
