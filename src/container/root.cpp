@@ -309,10 +309,6 @@ bool RootRecord::ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStre
   return true;
 }
 
-}  // namespace ZYN
-
-namespace ZYN {
-
 bool RootQuery::ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStream* input) {
   candidate_.reset();
   candidate_replaced_ = false;
