@@ -14,6 +14,7 @@ Reader::Reader(File file, std::optional<std::string_view> only)
       directory_(only ? FindInDirectory(file_, file_size_, *only)
                       : ReadDirectory(file_, file_size_)),
       in_use_(std::make_unique<bool[]>(directory_.entries.size())) {
+  names_.Reserve(directory_.entries.size());
   for (const Entry& entry : directory_.entries) names_.Add(entry.name);
 }
 
