@@ -19,6 +19,7 @@
 
 #include <boost/filesystem/exception.hpp>
 #include <gmock/gmock.h>
+#include <google/protobuf/io/zero_copy_stream.h>
 #include <gtest/gtest.h>
 #include <zyn/exceptions.h>
 
@@ -26,6 +27,7 @@
 #include "support/files.h"
 #include "support/hostile.h"
 #include "support/round_trip.h"
+#include "zip/format.h"
 
 namespace ZYN {
 namespace {
@@ -186,6 +188,39 @@ TEST_F(ArchiveTest, DeliversADamagedRecordAndReportsItOnce) {
 
   Patch("record", kMethodFromName, 8);
   EXPECT_EQ(Read("record"), std::nullopt);
+}
+
+TEST_F(ArchiveTest, AContainerForOneRecordKnowsNoOther) {
+  EXPECT_THROW(ZYNXArchive::ForRecord(PathOf(path_), "b"), FileException);
+  Write({{"a", "1"}, {"b", "2"}, {"TextureFileRefs/c", "3"}});
+  ZYNXArchive archive = ZYNXArchive::ForRecord(PathOf(path_), "b");
+  const auto record = archive.OpenRecord("b");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->GetStream()->get(), '2');
+  EXPECT_FALSE(archive.OpenRecord("a"));
+  EXPECT_EQ(archive.ExtractReferenceFiles(), u"");
+}
+
+TEST_F(ArchiveTest, HandsAParserTheBlocksOfAnEntry) {
+  std::string bytes(3 * zip::kBlockSize + 5, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 / 5);
+  Write({{"a", bytes}});
+  ZYNXArchive archive = ForReading();
+  const auto record = archive.OpenRecord("a");
+  google::protobuf::io::ZeroCopyInputStream* input = record->GetInput();
+  ASSERT_NE(input, nullptr);
+  const void* block = nullptr;
+  int size = 0;
+  ASSERT_TRUE(input->Next(&block, &size));
+  input->BackUp(10);
+  ASSERT_TRUE(input->Skip(static_cast<int>(zip::kBlockSize)));  // into the next block
+  EXPECT_EQ(input->ByteCount(), 2 * zip::kBlockSize - 10);
+  EXPECT_EQ(record->GetStream()->get(), bytes[2 * zip::kBlockSize - 10]);
+  ASSERT_TRUE(input->Next(&block, &size));
+  EXPECT_EQ(std::string(static_cast<const char*>(block), size),
+            bytes.substr(2 * zip::kBlockSize - 9, 9));
+  EXPECT_FALSE(input->Skip(static_cast<int>(zip::kBlockSize + 6)));
+  EXPECT_TRUE(record->Finish());
 }
 
 TEST_F(ArchiveTest, ReadsSideFilesAtOnceAndReportsThoseItCannot) {

@@ -1,8 +1,16 @@
+#include <set>
+#include <string>
+#include <utility>
+
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+
+#include "container/root.h"
 #include "support/matchers.h"
 
 namespace ZYN::test {
 namespace {
 
+using namespace std::string_literals;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
@@ -141,6 +149,161 @@ TEST_F(ImporterTest, QueryFileThrowsOnlyTheFirstTime) {
   EXPECT_THROW(importer.QueryFile(), FileException);
   RawFile().Write(path_);
   EXPECT_EQ(Ask(*importer.QueryFile(), &FileQueryResult::IsValidFile), false);
+}
+
+// A root of one row, which roots put one after the other make into a table of several.
+std::string RootRow(const std::string& id, ObjectKind kind, const std::string& name = "a.zx") {
+  ZYNX::PBRoot root;
+  ZYNX::PBSCODelegate& row =
+      (*root.mutable_sco_table()->mutable_objectid_to_sco_delegate_map())[id];
+  row.set_type(kind);
+  row.set_file_path(name);
+  return root.SerializeAsString();
+}
+
+// Groups of field 9 nested `depth` deep.
+std::string Groups(int depth) {
+  std::string bytes;
+  for (int i = 0; i < depth; ++i) bytes += '\x4B';
+  for (int i = 0; i < depth; ++i) bytes += '\x4C';
+  return bytes;
+}
+
+// Bytes after a tag and their length, which must be below 128.
+std::string Field(const std::string& tag, const std::string& bytes) {
+  return tag + std::string(1, static_cast<char>(bytes.size())) + bytes;
+}
+std::string Table(const std::string& bytes) { return Field("\xA2\x01", bytes); }
+std::string Entry(const std::string& bytes) { return Field("\x0A", bytes); }
+
+// A root of one row, of an instance whose value holds `extra` after its kind.
+std::string RowWith(const std::string& extra) {
+  return Table(Entry(Field("\x0A", "b") + Field("\x12", "\x08\x03" + extra)));
+}
+
+TEST(RootTest, ReadsARootAsTheGeneratedParserDoes) {
+  const google::protobuf::LogSilencer silencer;
+  ZYNX::PBRoot fields;
+  fields.set_universe_file_path("universe.zx");
+  fields.mutable_full_metadata()->set_root_object_id("file");
+  const std::string rows =
+      RootRow("part", Kinds::PART) + RootRow("inst", Kinds::INSTANCE) +
+      RootRow("caf\xC3\xA9", Kinds::ASSEMBLY) +
+      RootRow("file", Kinds::FILE, std::string(200, 'n')) +
+      RootRow("an id of some length", Kinds::PART, "PART@0123456789abcdef.zx") +
+      RootRow("inst", Kinds::INSTANCE);
+  const std::string sound = fields.SerializeAsString() + rows;
+
+  std::vector<std::string> cases = {
+      sound,
+      RootRow("only", Kinds::PART),
+      RootRow("x", Kinds::INSTANCE) + RootRow("x", Kinds::PART),
+      RootRow("x", Kinds::INSTANCE) + RootRow("y", Kinds::INSTANCE) + RootRow("y", Kinds::PART),
+      RootRow("\xC3\x28", Kinds::INSTANCE),
+      RootRow("x", Kinds::INSTANCE, "\xFF"),
+      std::string(1000, '\0'),
+      sound + '\0',
+      sound + "\x03\x04",  // a group of field 0
+      sound + Groups(100),
+      sound + Groups(101),
+      sound + "\x4C",
+      sound + "\x4B\x54",
+      Table(Entry("")),
+      Table(Entry(Field("\x12", ""))) + RootRow("z", Kinds::ASSEMBLY),
+      Table(Entry("\x12\x01\x08")),                           // a value cut off
+      Table(Entry("\x12\x82\x80\x80\x80\x80\x00\x08\x03"s)),  // a length in six bytes
+      Table(Entry("\x12\x82\x80\x80\x80\x00\x08\x03"s)),      // and in five
+      Table(Entry(Field("\x12", "\x08\x01") + Field("\x12", "\x08\x02"))),
+      Table("\x08\x01") + RootRow("z", Kinds::ASSEMBLY),  // an unknown field
+      Table("\x00"s) + RootRow("z", Kinds::ASSEMBLY),
+      Table("\x0B\x0C") + RootRow("z", Kinds::ASSEMBLY),
+      Table(Groups(99)),
+      Table(Groups(100)),
+      RowWith(Groups(97)),
+      RowWith(Groups(98)),
+      RowWith("\x08\x81\x80\x80\x80\x10"),  // a kind past 32 bits
+      RowWith("\x10\x01"),
+  };
+  for (std::size_t i = 0; i < sound.size(); ++i) {
+    cases.push_back(sound.substr(0, i));
+    for (const char value : {'\x00', '\x07', '\x0B', '\x80', '\xFF'}) {
+      std::string changed = sound;
+      changed[i] = value;
+      cases.push_back(changed);
+    }
+  }
+
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    ZYNX::PBRoot root;
+    const bool valid = root.ParseFromString(bytes);
+    const auto& table = root.sco_table().objectid_to_sco_delegate_map();
+    const bool lists = std::any_of(table.begin(), table.end(), [](const auto& row) {
+      return row.second.type() == Kinds::ASSEMBLY || row.second.type() == Kinds::INSTANCE;
+    });
+    std::multiset<std::pair<int, std::string>> rows;
+    for (const auto& [id, row] : table) rows.emplace(row.type(), row.file_path());
+    root.clear_sco_table();
+    for (const int block : {3, 16, 1 << 20}) {
+      using google::protobuf::io::ArrayInputStream;
+      ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()), block);
+      RootQuery query;
+      ASSERT_EQ(query.ParseFromZeroCopyStream(&input), valid) << block;
+      ArrayInputStream again(bytes.data(), static_cast<int>(bytes.size()), block);
+      RootRecord record;
+      ASSERT_EQ(record.ParseFromZeroCopyStream(&again), valid) << block;
+      if (!valid) continue;
+      EXPECT_EQ(query.lists_assembly().value_or(lists), lists) << block;
+      std::multiset<std::pair<int, std::string>> read;
+      for (const auto& row : record.rows()) read.emplace(row.kind, row.record_name);
+      EXPECT_EQ(read, rows) << block;
+      EXPECT_TRUE(SameRecord(record.fields(), root)) << block;
+    }
+  }
+}
+
+TEST(RootTest, ReadsNoFurtherThanTheGeneratedParser) {
+  const std::string prefix = RootRow("x", Kinds::INSTANCE);
+  const std::string garbage[] = {
+      "\x00"s,                     // field number 0
+      "\x0F",                      // no wire type
+      "\x4C",                      // the end of a group that never began
+      "\x4B\x54",                  // a group that ends with another number
+      Groups(101).substr(0, 101),  // too deep
+      Table("\x00"s),
+      Table(Entry("\x07")),
+  };
+  constexpr int kBlock = 4096;
+  for (const std::string& bad : garbage) {
+    SCOPED_TRACE(testing::PrintToString(bad));
+    const std::string bytes = prefix + bad + std::string(std::size_t{64} * kBlock, '\0');
+    ZYNX::PBRoot root;
+    EXPECT_FALSE(root.ParseFromString(bytes));
+    google::protobuf::io::ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()),
+                                                 kBlock);
+    EXPECT_FALSE(RootQuery().ParseFromZeroCopyStream(&input));
+    EXPECT_LE(input.ByteCount(), kBlock);
+    google::protobuf::io::ArrayInputStream again(bytes.data(), static_cast<int>(bytes.size()),
+                                                 kBlock);
+    EXPECT_FALSE(RootRecord().ParseFromZeroCopyStream(&again));
+    EXPECT_LE(again.ByteCount(), kBlock);
+  }
+}
+
+TEST_F(ImporterTest, QueryFileTakesTheLastRowOfAnId) {
+  const std::pair<std::string, bool> cases[] = {
+      {RootRow("x", Kinds::INSTANCE) + RootRow("x", Kinds::PART), false},
+      {RootRow("x", Kinds::INSTANCE) + RootRow("y", Kinds::ASSEMBLY) + RootRow("y", Kinds::PART),
+       true},
+      {RootRow("x", Kinds::PART) + RootRow("x", Kinds::ASSEMBLY), true},
+  };
+  for (const auto& [root, lists] : cases) {
+    RawFile file;
+    file.entries["root.zx"] = file.root.SerializeAsString() + root;
+    file.Write(path_);
+    ZYNXImporter importer(PathOf(path_));
+    EXPECT_EQ(Ask(*importer.QueryFile(), &FileQueryResult::ContainsAssembly), lists);
+  }
 }
 
 }  // namespace

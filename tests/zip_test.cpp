@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -407,6 +408,96 @@ INSTANTIATE_TEST_SUITE_P(, ZipMethodTest,
                          [](const auto& info) {
                            return "Method" + std::to_string(static_cast<int>(info.param));
                          });
+
+// Reads an entry block by block, and checks that each block lies in memory as it lies in the file.
+std::string ReadBlocks(EntryStream& stream, std::uint64_t data_offset) {
+  constexpr std::uint64_t kPage = 4096;
+  std::string bytes;
+  for (std::span<const char> block; !(block = stream.Next()).empty();) {
+    EXPECT_EQ(stream.ByteCount(), bytes.size() + block.size());
+    const auto address = reinterpret_cast<std::uintptr_t>(block.data());
+    EXPECT_EQ(address % kPage, (data_offset + bytes.size()) % kPage) << bytes.size();
+    bytes.append(block.data(), block.size());
+  }
+  return bytes;
+}
+
+TEST_F(ZipTest, HandsOutBlocksPlacedAsInTheFile) {
+  const std::string large = Noise(3 * kBlockSize + 5);
+  const std::string small = Noise(kBlockSize - 100);
+  Writer writer;
+  writer.Add("a", "short");
+  writer.Add("bb", small);
+  writer.Add("ccc", large);
+  writer.Add("d", "");
+  const std::string zip = Save(writer);
+  Reader reader = Load(zip);
+  for (const Entry& entry : reader.directory().entries) {
+    SCOPED_TRACE(entry.name);
+    const auto stream = reader.Open(entry);
+    ASSERT_TRUE(stream);
+    const std::uint64_t data_offset = entry.header_offset + kLocalHeaderSize + entry.name.size();
+    const std::string bytes = ReadBlocks(*stream, data_offset);
+    EXPECT_EQ(bytes, zip.substr(data_offset, entry.size));
+    EXPECT_EQ(stream->Finish(), Verdict::kSound);
+  }
+}
+
+TEST_F(ZipTest, SharesThePositionOfBlocksAndStream) {
+  const std::string bytes = Noise(2 * kBlockSize);
+  Writer writer;
+  writer.Add("e", bytes);
+  Reader reader = Load(Save(writer));
+  const auto stream = reader.Open(*reader.Find("e"));
+  const std::span<const char> first = stream->Next();
+  ASSERT_EQ(first.size(), kBlockSize);
+  stream->BackUp(3);
+  EXPECT_EQ(stream->ByteCount(), kBlockSize - 3);
+  std::string rest(3 + kBlockSize, '\0');
+  stream->stream().read(rest.data(), static_cast<std::streamsize>(rest.size()));
+  EXPECT_EQ(rest, bytes.substr(kBlockSize - 3));
+  EXPECT_TRUE(stream->Next().empty());
+  EXPECT_EQ(stream->Finish(), Verdict::kSound);
+}
+
+TEST_F(ZipTest, ReadsRunsOfSmallEntriesAhead) {
+  Writer writer;
+  std::vector<std::string> contents;
+  for (int i = 0; i < 5000; ++i) {
+    const std::size_t size = i % 1000 == 500 ? kBlockSize : static_cast<std::size_t>(i % 300);
+    contents.push_back(Noise(size) + std::to_string(i));
+    writer.Add(std::to_string(i), contents.back());
+  }
+  const std::string large = Noise(kBlockSize + 1);
+  writer.Add("large", large);
+  Reader reader = Load(Save(writer));
+  // The second entry is the first to come from the window, and its stream keeps the bytes while
+  // the others move the window on, several times over.
+  EXPECT_TRUE(Holds(Read(reader, "0"), contents[0]));
+  const auto kept = reader.Open(*reader.Find("1"));
+  for (int i = 2; i < 5000; ++i) EXPECT_TRUE(Holds(Read(reader, std::to_string(i)), contents[i]));
+  EXPECT_TRUE(Holds(Read(reader, "large"), large));
+  std::ostringstream bytes;
+  bytes << kept->stream().rdbuf();
+  EXPECT_EQ(bytes.str(), contents[1]);
+  for (int i = 4999; i >= 4900; --i) {
+    EXPECT_TRUE(Holds(Read(reader, std::to_string(i)), contents[i]));
+  }
+}
+
+TEST_F(ZipTest, ReadsTheDirectoryOnlyAsFarAsTheNameAskedFor) {
+  const std::string zip = MadeByPython(R"(
+import warnings; warnings.simplefilter('ignore')
+z.writestr('a', 'other')
+z.writestr('e', 'first')
+z.writestr('e', 'second'))");
+  WriteFile(path_, zip);
+  Reader reader(File::Open(path_, File::Mode::kRead), "e");
+  EXPECT_EQ(reader.directory().entries.size(), 1);
+  EXPECT_TRUE(Holds(Read(reader, "e"), "first"));
+  EXPECT_FALSE(Read(reader, "a"));
+  EXPECT_TRUE(Reader(File::Open(path_, File::Mode::kRead), "x").directory().entries.empty());
+}
 
 }  // namespace
 }  // namespace ZYN::zip

@@ -1,13 +1,16 @@
 #include "container/archive.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
 #include <utility>
 
+#include <google/protobuf/io/zero_copy_stream.h>
 #include <zyn/exceptions.h>
 #include <zyn/util.h>
 
@@ -48,6 +51,13 @@ fs::path NativePath(const UTF16String& path) {
   throw exception;
 }
 
+zip::File OpenToRead(const UTF16String& path) {
+  if (!IOUtil::IsFileExisted(path)) ThrowFileException(FileError::kNotFound, path);
+  zip::File file = zip::File::Open(NativePath(path), zip::File::Mode::kRead);
+  if (!file) ThrowFileException(FileError::kCannotOpen, path);
+  return file;
+}
+
 // A new file, in folders made as needed. Nothing when the system refuses, or something is in the
 // way: an earlier entry's file or folder, or a file where a folder should be.
 std::optional<zip::File> MakeFile(const fs::path& destination) {
@@ -71,18 +81,58 @@ zip::Verdict Copy(zip::Reader& reader, const zip::Entry& entry, zip::File& file)
 
 }  // namespace
 
+class ZYNXArchiveRecord::Input final : public google::protobuf::io::ZeroCopyInputStream {
+ public:
+  explicit Input(zip::EntryStream& stream) : stream_(stream) {}
+
+  bool Next(const void** data, int* size) override {
+    const std::span<const char> block = stream_.Next();
+    *data = block.data();
+    *size = static_cast<int>(block.size());
+    return !block.empty();
+  }
+
+  void BackUp(int count) override { stream_.BackUp(static_cast<std::size_t>(count)); }
+
+  bool Skip(int count) override {
+    for (auto left = static_cast<std::size_t>(count); left > 0;) {
+      const std::span<const char> block = stream_.Next();
+      if (block.empty()) return false;
+      if (block.size() > left) {
+        stream_.BackUp(block.size() - left);
+        return true;
+      }
+      left -= block.size();
+    }
+    return true;
+  }
+
+  std::int64_t ByteCount() const override { return static_cast<std::int64_t>(stream_.ByteCount()); }
+
+ private:
+  zip::EntryStream& stream_;
+};
+
 ZYNXArchiveRecord::ZYNXArchiveRecord(ZYNXArchive& archive, const zip::Entry& entry)
     : archive_(archive), entry_(entry) {}
 
 ZYNXArchiveRecord::~ZYNXArchiveRecord() = default;
 
-std::istream* ZYNXArchiveRecord::GetStream() {
+std::istream* ZYNXArchiveRecord::GetStream() { return Open() ? &stream_->stream() : nullptr; }
+
+google::protobuf::io::ZeroCopyInputStream* ZYNXArchiveRecord::GetInput() {
+  if (!Open()) return nullptr;
+  if (!input_) input_ = std::make_unique<Input>(*stream_);
+  return input_.get();
+}
+
+bool ZYNXArchiveRecord::Open() {
   if (!stream_) stream_ = archive_.reader_->Open(entry_);
-  return stream_ ? &stream_->stream() : nullptr;
+  return stream_ != nullptr;
 }
 
 bool ZYNXArchiveRecord::Finish() {
-  if (GetStream() == nullptr) return false;
+  if (!Open()) return false;
   const zip::Verdict verdict = stream_->Finish();
   if (verdict == zip::Verdict::kWrongCrc && !std::exchange(damage_reported_, true)) {
     archive_.Report(ArchiveProblem::kEntryDamaged, NameOf(entry_));
@@ -93,15 +143,19 @@ bool ZYNXArchiveRecord::Finish() {
 ZYNXArchive::ZYNXArchive(const UTF16String& path, bool read_only, ProblemHandler on_problem)
     : path_(path), on_problem_(std::move(on_problem)) {
   if (read_only) {
-    if (!IOUtil::IsFileExisted(path)) ThrowFileException(FileError::kNotFound, path);
-    zip::File file = zip::File::Open(NativePath(path), zip::File::Mode::kRead);
-    if (!file) ThrowFileException(FileError::kCannotOpen, path);
-    reader_ = std::make_unique<zip::Reader>(std::move(file));
+    reader_ = std::make_unique<zip::Reader>(OpenToRead(path));
   } else {
     target_ = zip::Target::Claim(NativePath(path));
     if (!target_) ThrowFileException(FileError::kCannotOpen, path);
   }
 }
+
+ZYNXArchive ZYNXArchive::ForRecord(const UTF16String& path, const UTF8String& record_name) {
+  return ZYNXArchive(path, OnlyRecord{record_name.View()});
+}
+
+ZYNXArchive::ZYNXArchive(const UTF16String& path, OnlyRecord only)
+    : path_(path), reader_(std::make_unique<zip::Reader>(OpenToRead(path), only.name)) {}
 
 ZYNXArchive::~ZYNXArchive() {
   if (reader_ || WriteOut()) return;

@@ -4,9 +4,14 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <zyn/strings.h>
+
+namespace google::protobuf::io {
+class ZeroCopyInputStream;
+}
 
 namespace ZYN {
 
@@ -49,17 +54,26 @@ class ZYNXArchiveRecord {
   // Corrupt data ends the stream early, so trust nothing read from it until Finish agrees.
   std::istream* GetStream();
 
+  // The same bytes, for a parser: the blocks as they are read or decoded, without a copy. Shares
+  // its position with GetStream's, and is null when that is.
+  google::protobuf::io::ZeroCopyInputStream* GetInput();
+
   // Reads what is left. False unless the entry decoded to exactly the size it declares. A wrong
   // CRC-32 does not make it false, but is reported, once.
   bool Finish();
 
  private:
   friend class ZYNXArchive;
+  class Input;
   ZYNXArchiveRecord(ZYNXArchive& archive, const zip::Entry& entry);
+
+  // Whether the entry has a stream.
+  bool Open();
 
   ZYNXArchive& archive_;
   const zip::Entry& entry_;
   std::unique_ptr<zip::EntryStream> stream_;
+  std::unique_ptr<Input> input_;
   bool damage_reported_ = false;
 };
 
@@ -76,6 +90,9 @@ class ZYNXArchive {
   // that is no ZIP archive reads as a container without entries. A file to write is created empty
   // if there is none, and otherwise left alone until write-out.
   ZYNXArchive(const UTF16String& path, bool read_only, ProblemHandler on_problem = {});
+  // A read-only container that knows only the first entry of this name, for a caller that wants no
+  // other: the rest of the directory is neither kept nor indexed. Throws as above.
+  static ZYNXArchive ForRecord(const UTF16String& path, const UTF8String& record_name);
   ZYNXArchive(const ZYNXArchive&) = delete;
   ZYNXArchive& operator=(const ZYNXArchive&) = delete;
 
@@ -108,6 +125,11 @@ class ZYNXArchive {
 
  private:
   friend class ZYNXArchiveRecord;
+  struct OnlyRecord {
+    std::string_view name;
+  };
+
+  ZYNXArchive(const UTF16String& path, OnlyRecord only);
 
   void DropFailedTarget() noexcept;
   bool WriteOut() noexcept;

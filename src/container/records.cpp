@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <google/protobuf/io/zero_copy_stream_impl.h>
-
 #include "zynx_snapshot_stream.pb.h"
 
 namespace ZYN {
@@ -21,9 +19,8 @@ bool ReadEntry(ZYNXArchive& archive, const UTF8String& name, const Reporter& rep
     reporter.Error(kEntryMissing, name);
     return false;
   }
-  if (std::istream* stream = entry->GetStream()) {
-    google::protobuf::io::IstreamInputStream input(stream);
-    if (parse(&input) && entry->Finish()) return true;
+  if (auto* input = entry->GetInput()) {
+    if (parse(input) && entry->Finish()) return true;
   }
   reporter.Error(kEntryNotRead, name);
   return false;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include <zynx/importer.h>
 
@@ -12,9 +13,16 @@ namespace ZYN {
 class ZYNXFileQueryResult : public FileQueryResult {
  public:
   void QueryContainer(const UTF16String& path) {
-    ZYNXArchive archive(path, /*read_only=*/true);
+    ZYNXArchive archive = ZYNXArchive::ForRecord(path, RootRecordName());
+    RootQuery query;
+    valid_ = ReadRecord(archive, RootRecordName(), Reporter(), query);
+    if (!valid_) return;
+    if (const std::optional<bool> lists = query.lists_assembly()) {
+      contains_assembly_ = *lists;
+      return;
+    }
     RootRecord root;
-    valid_ = ReadRecord(archive, RootRecordName(), Reporter(), root);
+    ReadRecord(archive, RootRecordName(), Reporter(), root);
     contains_assembly_ = std::any_of(root.rows().begin(), root.rows().end(), [](const auto& row) {
       return row.kind == Kinds::ASSEMBLY || row.kind == Kinds::INSTANCE;
     });

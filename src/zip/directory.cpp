@@ -71,16 +71,22 @@ std::optional<Location> LocateDirectory(Window& window, std::uint64_t file_size)
   return ReadZip64End(window, *offset).value_or(plain);
 }
 
-// Moves `offset` on to the next header.
-std::optional<Entry> ReadHeader(Window& window, std::uint64_t& offset) {
+// The header at `offset` with its name, or empty. Moves `offset` on to the next header.
+std::string_view ReadHeader(Window& window, std::uint64_t& offset) {
   std::string_view header = window.At(offset, kCentralHeaderSize);
-  if (!header.starts_with(kCentralHeaderSignature)) return std::nullopt;
+  if (!header.starts_with(kCentralHeaderSignature)) return {};
   header = window.At(offset, kCentralHeaderSize + Get<std::uint16_t>(&header[28]));
-  if (header.empty()) return std::nullopt;
+  if (header.empty()) return {};
   const std::size_t extra_size = Get<std::uint16_t>(&header[30]);
   const std::size_t comment_size = Get<std::uint16_t>(&header[32]);
   offset += header.size() + extra_size + comment_size;
-  return Entry{.name = std::string(header.substr(kCentralHeaderSize)),
+  return header;
+}
+
+std::string_view NameIn(std::string_view header) { return header.substr(kCentralHeaderSize); }
+
+Entry EntryOf(std::string_view header) {
+  return Entry{.name = std::string(NameIn(header)),
                .version_needed = Get<std::uint16_t>(&header[6]),
                .flags = Get<std::uint16_t>(&header[8]),
                .method = Get<Method>(&header[10]),
@@ -90,17 +96,36 @@ std::optional<Entry> ReadHeader(Window& window, std::uint64_t& offset) {
                .header_offset = Get<std::uint32_t>(&header[42])};
 }
 
-}  // namespace
-
-Directory ReadDirectory(const File& file, std::uint64_t file_size) {
+// Hands each header to `take` until it answers false.
+template <typename Take>
+Directory Walk(const File& file, std::uint64_t file_size, Take take) {
   Window window(file, file_size);
   const std::optional<Location> location = LocateDirectory(window, file_size);
   if (!location) return {};
   Directory directory;
-  std::uint64_t offset = location->offset;
-  while (auto entry = ReadHeader(window, offset)) directory.entries.push_back(std::move(*entry));
-  directory.cut_short = directory.entries.size() < location->count;
+  std::uint64_t offset = location->offset, count = 0;
+  for (std::string_view header; !(header = ReadHeader(window, offset)).empty(); ++count) {
+    if (!take(header, directory)) return directory;
+  }
+  directory.cut_short = count < location->count;
   return directory;
+}
+
+}  // namespace
+
+Directory ReadDirectory(const File& file, std::uint64_t file_size) {
+  return Walk(file, file_size, [](std::string_view header, Directory& directory) {
+    directory.entries.push_back(EntryOf(header));
+    return true;
+  });
+}
+
+Directory FindInDirectory(const File& file, std::uint64_t file_size, std::string_view name) {
+  return Walk(file, file_size, [name](std::string_view header, Directory& directory) {
+    if (NameIn(header) != name) return true;
+    directory.entries.push_back(EntryOf(header));
+    return false;
+  });
 }
 
 }  // namespace ZYN::zip

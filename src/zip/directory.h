@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "zip/format.h"
@@ -28,5 +29,8 @@ struct Directory {
 
 // Reads headers for as long as they are whole. A file that is no ZIP archive has no entries.
 Directory ReadDirectory(const File& file, std::uint64_t file_size);
+
+// The same, but keeps only the first entry of this name, and reads no further.
+Directory FindInDirectory(const File& file, std::uint64_t file_size, std::string_view name);
 
 }  // namespace ZYN::zip

@@ -1,10 +1,9 @@
 #include "zip/entry_stream.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <utility>
 
+#include "zip/crc.h"
 #include "zip/format.h"
 
 namespace ZYN::zip {
@@ -19,6 +18,13 @@ bool EntryStream::CopyTo(File& file) {
     if (!file.Write({gptr(), egptr()})) return false;
   } while (underflow() != traits_type::eof());
   return true;
+}
+
+std::span<const char> EntryStream::Next() {
+  if (gptr() == egptr() && underflow() == traits_type::eof()) return {};
+  const std::span<const char> block(gptr(), egptr());
+  setg(eback(), egptr(), egptr());
+  return block;
 }
 
 Verdict EntryStream::Finish() {
@@ -57,8 +63,7 @@ EntryStream::int_type EntryStream::underflow() {
   if (block.empty()) return traits_type::eof();
   failed_ = false;
   left_ -= block.size();
-  crc_ = static_cast<std::uint32_t>(
-      crc32_z(crc_, reinterpret_cast<const Bytef*>(block.data()), block.size()));
+  crc_ = Crc32({block.data(), block.size()}, crc_);
   setg(block.data(), block.data(), block.data() + block.size());
   return traits_type::to_int_type(block.front());
 }

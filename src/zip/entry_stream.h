@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <span>
 #include <streambuf>
 #include <vector>
@@ -21,13 +22,29 @@ enum class Verdict {
 
 // An entry's decoded bytes. It never yields more than the entry declares, and ends early on
 // corrupt data.
+//
+// They can be read as a std::istream, or block by block without a copy. Both ways share one
+// position. A stored entry's blocks are the bytes as read from the file, in buffers placed like the
+// file's pages; a small entry comes as one block, and a large one in blocks of kBlockSize and a
+// shorter last one. Decoded entries come in blocks of at most kBlockSize.
 class EntryStream final : private std::streambuf {
  public:
   EntryStream(const EntryStream&) = delete;
   EntryStream& operator=(const EntryStream&) = delete;
   ~EntryStream() override { in_use_ = false; }
 
-  std::istream& stream() { return stream_; }
+  std::istream& stream() {
+    if (!stream_) stream_.emplace(static_cast<std::streambuf*>(this));
+    return *stream_;
+  }
+
+  // The bytes after those read, valid until the next call of any operation. Empty at the end, and
+  // when the entry cannot be read further.
+  std::span<const char> Next();
+  // Returns the last `count` bytes of the block that Next gave, which must have held them.
+  void BackUp(std::size_t count) { gbump(-static_cast<int>(count)); }
+  // The count of bytes read so far.
+  std::uint64_t ByteCount() const { return entry_.size - left_ - (egptr() - gptr()); }
 
   // Writes what has not been read. False when the file fails; for the entry, ask Finish.
   bool CopyTo(File& file);
@@ -53,7 +70,7 @@ class EntryStream final : private std::streambuf {
   std::size_t left_;
   std::uint32_t crc_ = 0;
   bool failed_ = false;
-  std::istream stream_{this};
+  std::optional<std::istream> stream_;  // made only when asked for, since it costs a locale
 };
 
 }  // namespace ZYN::zip

@@ -32,8 +32,9 @@ inline constexpr std::uint16_t kUtf8NameFlag = 0x0800;
 
 enum class Method : std::uint16_t { kStored = 0, kDeflate = 8, kBzip2 = 12, kLzma = 14 };
 
-// How much of a file is read or decoded at a time.
-inline constexpr std::size_t kBlockSize = 65536;
+// How much of a file is read or decoded at a time: few system calls, and still well within the
+// processor's second-level cache when the bytes are parsed.
+inline constexpr std::size_t kBlockSize = std::size_t{256} << 10;
 
 // The little-endian integer at `bytes`.
 template <typename Integer>

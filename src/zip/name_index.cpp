@@ -12,6 +12,11 @@ std::uint32_t HashOf(std::string_view name) {
 
 }  // namespace
 
+void NameIndex::Reserve(std::size_t count) {
+  names_.reserve(count);
+  while (slots_.size() < 2 * count) Grow();
+}
+
 void NameIndex::Add(std::string_view name) {
   if (2 * names_.size() >= slots_.size()) Grow();
   names_.push_back(name);

@@ -12,6 +12,9 @@ namespace ZYN::zip {
 // map cost more in cache misses than the entries cost to write.
 class NameIndex {
  public:
+  // Makes room for this many names in all.
+  void Reserve(std::size_t count);
+
   // Gives the name the next position. Its bytes must stay where they are.
   void Add(std::string_view name);
 

@@ -8,11 +8,13 @@
 
 namespace ZYN::zip {
 
-Reader::Reader(File file)
+Reader::Reader(File file, std::optional<std::string_view> only)
     : file_(std::move(file)),
       file_size_(file_.RegularSize().value_or(0)),
-      directory_(ReadDirectory(file_, file_size_)),
+      directory_(only ? FindInDirectory(file_, file_size_, *only)
+                      : ReadDirectory(file_, file_size_)),
       in_use_(std::make_unique<bool[]>(directory_.entries.size())) {
+  names_.Reserve(directory_.entries.size());
   for (const Entry& entry : directory_.entries) names_.Add(entry.name);
 }
 
@@ -26,7 +28,7 @@ std::unique_ptr<EntryStream> Reader::Open(const Entry& entry) {
   if (in_use || (entry.flags & kEncryptedFlag) || (entry.version_needed & 0xFF) > kFormatVersion) {
     return nullptr;
   }
-  std::optional<RawData> data = RawData::Locate(file_, file_size_, entry);
+  std::optional<RawData> data = RawData::Locate(file_, file_size_, entry, ahead_);
   if (!data) return nullptr;
   std::unique_ptr<EntryStream> stream(new EntryStream(entry, std::move(*data), in_use));
   return stream->Start() ? std::move(stream) : nullptr;

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "zip/directory.h"
 #include "zip/entry_stream.h"
 #include "zip/name_index.h"
 #include "zip/os.h"
+#include "zip/raw_data.h"
 
 namespace ZYN::zip {
 
@@ -15,8 +17,9 @@ namespace ZYN::zip {
 // memory.
 class Reader {
  public:
-  // A file that is no ZIP archive has no entries.
-  explicit Reader(File file);
+  // A file that is no ZIP archive has no entries. Given a name, it knows only the first entry of
+  // that name, and reads the directory no further.
+  explicit Reader(File file, std::optional<std::string_view> only = std::nullopt);
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
 
@@ -36,6 +39,7 @@ class Reader {
   const Directory directory_;
   NameIndex names_;
   std::unique_ptr<bool[]> in_use_;  // one for each entry
+  ReadAhead ahead_;
 };
 
 }  // namespace ZYN::zip

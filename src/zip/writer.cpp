@@ -46,7 +46,7 @@ void Writer::Add(std::string_view name, std::vector<std::string> pieces) {
   for (const std::string& piece : pieces) size += piece.size();
   if (!Admit(name, size)) return;
   std::uint32_t crc = 0;
-  for (const std::string& piece : pieces) crc = Crc32(crc, piece);
+  for (const std::string& piece : pieces) crc = Crc32(piece, crc);
   items_.push_back({std::string(name), static_cast<std::uint32_t>(size), crc, DosTimeNow(),
                     static_cast<std::uint32_t>(directory_offset_)});
   const Item& item = items_.back();
