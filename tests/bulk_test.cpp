@@ -21,6 +21,7 @@ constexpr char kRecord[] = R"(
   polygon_mesh {
     geometry { object { id: "mesh" } }
     vertices { x: 1 y: 2 z: 3 } vertices {} vertices { y: 4 }
+    normals { x: -1 y: 1e300 z: 5e-324 } normals { x: -0.0 }
     texture_vertex_sets { texture_vertices { u: 1 } texture_vertices {} materials { id: "m" } }
     texture_vertex_sets {}
     texture_vertex_sets { dimension: THREE_D texture_vertices { v: 2 w: 0 } }
@@ -38,19 +39,64 @@ constexpr char kRecord[] = R"(
   sub_division_level: 2
   edge_crease_weight_map { key: 1 value { map_data { key: 2 value: 0.5 } } })";
 
+// The message that holds what the reader read straight from the buffer.
+template <typename Element>
+Element FromNumbers(const ElementNumbers& numbers) {
+  using google::protobuf::FieldDescriptor;
+  Element element;
+  const google::protobuf::Reflection& reflection = *Element::GetReflection();
+  for (int i = 0; i < Element::descriptor()->field_count(); ++i) {
+    const FieldDescriptor* field = Element::descriptor()->field(i);
+    if (field->is_repeated() && field->type() == FieldDescriptor::TYPE_UINT64) {
+      for (const std::uint32_t number : numbers.List(field->number())) {
+        reflection.AddUInt64(&element, field, number);
+      }
+    } else if (field->type() == FieldDescriptor::TYPE_DOUBLE &&
+               (!field->has_presence() || numbers.Has(field->number()))) {
+      reflection.SetDouble(&element, field, numbers.Double(field->number()));
+    }
+  }
+  return element;
+}
+
+// How many elements took each way.
+struct Ways {
+  int numbers = 0;
+  int messages = 0;
+};
+
+// Registers `add` for both ways of the element.
+template <typename Element>
+void OnEither(BulkReader& reader, int field, Ways& ways, std::function<void(const Element&)> add) {
+  reader.OnNumbers<Element>(
+      field,
+      [&ways, add](const ElementNumbers& numbers) {
+        ++ways.numbers;
+        add(FromNumbers<Element>(numbers));
+      },
+      [&ways, add](const Element& element) {
+        ++ways.messages;
+        add(element);
+      });
+}
+
 // Puts the elements back where the generated parser would have them.
-bool ParseInBulk(const std::string& bytes, int block_size, Subdiv& record) {
+bool ParseInBulk(const std::string& bytes, int block_size, Subdiv& record, Ways* ways = nullptr) {
+  Ways unused;
+  Ways& counted = ways ? *ways : unused;
   Mesh elements;
   BulkReader set;
-  set.OnElement<ZYNX::PBTextureVertex>(
-      TextureSet::kTextureVerticesFieldNumber, [&](const auto& vertex) {
+  OnEither<ZYNX::PBTextureVertex>(
+      set, TextureSet::kTextureVerticesFieldNumber, counted, [&](const auto& vertex) {
         *elements.mutable_texture_vertex_sets()->rbegin()->add_texture_vertices() = vertex;
       });
   BulkReader mesh;
-  mesh.OnElement<ZYNX::PBPolygonVertex>(
-      Mesh::kVerticesFieldNumber, [&](const auto& vertex) { *elements.add_vertices() = vertex; });
-  mesh.OnElement<ZYNX::PBIPolygon>(
-      Mesh::kPolygonsFieldNumber, [&](const auto& polygon) { *elements.add_polygons() = polygon; });
+  OnEither<ZYNX::PBPolygonVertex>(mesh, Mesh::kVerticesFieldNumber, counted,
+                                  [&](const auto& vertex) { *elements.add_vertices() = vertex; });
+  OnEither<ZYNX::PBNormal>(mesh, Mesh::kNormalsFieldNumber, counted,
+                           [&](const auto& normal) { *elements.add_normals() = normal; });
+  OnEither<ZYNX::PBIPolygon>(mesh, Mesh::kPolygonsFieldNumber, counted,
+                             [&](const auto& polygon) { *elements.add_polygons() = polygon; });
   mesh.OnMapEntry(Mesh::kPolygonStylesMapFieldNumber, [&](std::uint64_t key, std::uint64_t value) {
     (*elements.mutable_polygon_styles_map())[key] = value;
   });
@@ -64,7 +110,9 @@ bool ParseInBulk(const std::string& bytes, int block_size, Subdiv& record) {
   if (!reader.Parse(&input, record)) return false;
   if (!record.has_polygon_mesh()) return true;
   Mesh& rest = *record.mutable_polygon_mesh();
-  EXPECT_EQ(rest.vertices_size() + rest.polygons_size() + rest.polygon_styles_map_size(), 0);
+  EXPECT_EQ(rest.vertices_size() + rest.normals_size() + rest.polygons_size() +
+                rest.polygon_styles_map_size(),
+            0);
   for (int i = 0; i < elements.texture_vertex_sets_size(); ++i) {
     *rest.mutable_texture_vertex_sets()->at(i).mutable_texture_vertices() =
         elements.texture_vertex_sets(i).texture_vertices();
@@ -195,6 +243,67 @@ TEST(BulkTest, AgreesOnTheRecursionLimit) {
   for (std::size_t depth = 96; depth <= 101; ++depth) {
     const std::string groups = std::string(depth, '\x7b') + std::string(depth, '\x7c');
     for (const std::string& bytes : AtEveryLevel(groups)) ExpectAgreement(bytes);
+  }
+}
+
+TEST(BulkTest, AgreesAroundTheSizeOfElementsParsedInPlace) {
+  const auto in_mesh = [](int field, const std::string& payload) {
+    return Field(Subdiv::kPolygonMeshFieldNumber, Field(field, payload));
+  };
+  Ways ways;
+  for (std::size_t size = 124; size <= 132; ++size) {
+    // Read as numbers, or, with an unknown field or nested groups, as a message.
+    const std::string plain = Field(1, std::string(size - 3, '\x01'));
+    const std::string unknown = "\xa0\x06\x01"s + Field(1, std::string(size - 6, '\x02'));
+    const std::string groups =
+        std::string(size / 2 - 1, '\x7b') + std::string(size / 2 - 1, '\x7c') + "\x08\x05"s;
+    for (const std::string& polygon : {plain, unknown, groups}) {
+      const std::string bytes = in_mesh(Mesh::kPolygonsFieldNumber, polygon.substr(0, size));
+      EXPECT_TRUE(ExpectAgreement(bytes));
+      Subdiv record;
+      ASSERT_TRUE(ParseInBulk(bytes, 4096, record, &ways));
+    }
+  }
+  EXPECT_GT(ways.numbers, 0);
+  EXPECT_GT(ways.messages, 0);
+}
+
+TEST(BulkTest, RefusesGarbageWhereTheGeneratedParserDoes) {
+  const std::string zeros(1 << 20, '\0');
+  const auto in_mesh = [](int field, const std::string& payload) {
+    return Field(Subdiv::kPolygonMeshFieldNumber, Field(field, payload));
+  };
+  const std::string cases[] = {
+      zeros,
+      "\x02\x80\x80\x40"s + zeros,  // field 0
+      "\x0f"s + zeros,              // wire type 7
+      "\x7c"s + zeros,              // a group never opened
+      "\x7b\x74"s + zeros,          // closed by another number
+      std::string(101, '\x7b') + zeros,
+      Field(Subdiv::kPolygonMeshFieldNumber, zeros),
+      in_mesh(Mesh::kPolygonsFieldNumber, zeros),
+      in_mesh(Mesh::kVerticesFieldNumber, zeros),
+      in_mesh(Mesh::kPolygonStylesMapFieldNumber, zeros),
+      // Longer than the message around it.
+      Field(Subdiv::kPolygonMeshFieldNumber, "\x7a\x80\x80\x40"s) + zeros,
+  };
+  constexpr int kBlockSize = 4096;
+  for (const std::string& bytes : cases) {
+    const google::protobuf::LogSilencer silencer;
+    google::protobuf::io::ArrayInputStream generated(bytes.data(), std::ssize(bytes), kBlockSize);
+    EXPECT_FALSE(Subdiv().ParseFromZeroCopyStream(&generated));
+    Subdiv record;
+    google::protobuf::io::ArrayInputStream input(bytes.data(), std::ssize(bytes), kBlockSize);
+    BulkReader mesh;
+    mesh.OnElement<ZYNX::PBPolygonVertex>(Mesh::kVerticesFieldNumber, [](const auto&) {});
+    mesh.OnNumbers<ZYNX::PBIPolygon>(
+        Mesh::kPolygonsFieldNumber, [](const auto&) {}, [](const auto&) {});
+    mesh.OnMapEntry(Mesh::kPolygonStylesMapFieldNumber, [](auto, auto) {});
+    BulkReader reader;
+    reader.OnNested(Subdiv::kPolygonMeshFieldNumber, std::move(mesh));
+    EXPECT_FALSE(reader.Parse(&input, record));
+    EXPECT_LE(input.ByteCount(), std::max<std::int64_t>(generated.ByteCount(), 2 * kBlockSize))
+        << testing::PrintToString(bytes.substr(0, 8));
   }
 }
 

@@ -265,9 +265,10 @@ void ElementNumbers::Clear() {
   for (std::uint32_t fields = list_fields_; fields != 0; fields &= fields - 1) {
     sizes_[std::countr_zero(fields)] = 0;
   }
-  for (std::uint32_t fields = double_fields_; fields != 0; fields &= fields - 1) {
+  for (std::uint32_t fields = present_doubles_; fields != 0; fields &= fields - 1) {
     doubles_[std::countr_zero(fields)] = 0;
   }
+  present_doubles_ = 0;
 }
 
 std::uint32_t* ElementNumbers::Reserve(int field, std::size_t count) {
@@ -299,7 +300,9 @@ bool BulkReader::ReadNumbers(Input& input, int length, ElementNumbers& numbers) 
     if (tag >= 0x80) return false;
     if (WireTypeOf(tag) == kFixed64 && ElementNumbers::IsField(field, numbers.double_fields_)) {
       if (end - p < 8) return false;
+      static_assert(std::endian::native == std::endian::little, "The wire format's byte order");
       std::memcpy(&numbers.doubles_[field], p, 8);
+      numbers.present_doubles_ |= 1u << field;
       p += 8;
       continue;
     }

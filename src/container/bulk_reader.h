@@ -31,6 +31,8 @@ class ElementNumbers {
   }
   // 0 for a field that is no double, or that the element does not hold.
   double Double(int field) const { return IsField(field, double_fields_) ? doubles_[field] : 0; }
+  // Whether the element holds the double, for a field that tells.
+  bool Has(int field) const { return IsField(field, present_doubles_); }
 
  private:
   friend class BulkReader;
@@ -47,6 +49,7 @@ class ElementNumbers {
 
   std::uint32_t list_fields_ = 0;  // one bit a field
   std::uint32_t double_fields_ = 0;
+  std::uint32_t present_doubles_ = 0;
   std::vector<std::uint32_t> lists_[kMaxField + 1];
   std::size_t sizes_[kMaxField + 1] = {};
   double doubles_[kMaxField + 1] = {};
