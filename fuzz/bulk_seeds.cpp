@@ -54,6 +54,7 @@ void WriteBulkSeeds(const std::filesystem::path& folder) {
       {"polygon-of-129-bytes",
        Field(Mesh::kPolygonsFieldNumber, "\xa0\x06\x01"s + Field(1, std::string(123, '\x01')))},
       {"style-entry-with-field-0", Field(Mesh::kPolygonStylesMapFieldNumber, "\x08\x01\x00"s)},
+      {"geometry-of-zeros", Field(Mesh::kGeometryFieldNumber, zeros)},
       {"longer-than-its-message", Field(Mesh::kVerticesFieldNumber, "\x09\x80\x80\x40"s)},
   };
   constexpr int kPolygonMesh = 11;

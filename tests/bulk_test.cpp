@@ -284,6 +284,9 @@ TEST(BulkTest, RefusesGarbageWhereTheGeneratedParserDoes) {
       in_mesh(Mesh::kPolygonsFieldNumber, zeros),
       in_mesh(Mesh::kVerticesFieldNumber, zeros),
       in_mesh(Mesh::kPolygonStylesMapFieldNumber, zeros),
+      // Sub-messages that the reader passes on.
+      in_mesh(Mesh::kGeometryFieldNumber, zeros),
+      Field(Subdiv::kEdgeCreaseWeightMapFieldNumber, Field(2, zeros)),
       // Longer than the message around it.
       Field(Subdiv::kPolygonMeshFieldNumber, "\x7a\x80\x80\x40"s) + zeros,
   };

@@ -341,7 +341,7 @@ void BulkReader::OnMapEntry(int field, std::function<void(std::uint64_t, std::ui
   using google::protobuf::Empty;
   using google::protobuf::UnknownField;
   On(field, [take = std::move(take), entry = Empty(), reflection = Empty::GetReflection()](
-                Input& input, int length, std::string& /*rest*/) mutable {
+                Input& input, int length, const Type* /*type*/, std::string& /*rest*/) mutable {
     // Most entries are a key and a value as a writer puts them.
     if (const char* p = input.Peek(length)) {
       const char* const end = p + length;
@@ -370,7 +370,7 @@ void BulkReader::OnMapEntry(int field, std::function<void(std::uint64_t, std::ui
 
 void BulkReader::OnPiece(int field, MessageLite& piece, std::function<void()> take) {
   On(field, [field, &piece, take = std::move(take), bytes = std::string()](
-                Input& input, int length, std::string& /*rest*/) mutable {
+                Input& input, int length, const Type* /*type*/, std::string& /*rest*/) mutable {
     // The piece stands one level above the entry.
     const int budget = Input::kMaxDepth - input.depth() + 1;
     const Varints prefix(TagOf(field, kLengthDelimited), length);
@@ -389,29 +389,28 @@ void BulkReader::OnPiece(int field, MessageLite& piece, std::function<void()> ta
 
 void BulkReader::OnNested(int field, BulkReader nested, std::function<void()> on_start) {
   On(field, [field, nested = std::move(nested), on_start = std::move(on_start)](
-                Input& input, int length, std::string& rest) mutable {
+                Input& input, int length, const Type* type, std::string& rest) mutable {
     if (on_start) on_start();
-    const std::size_t start = rest.size();
-    if (!nested.ReadFields(input, input.Position() + length, rest)) return false;
-    rest.insert(start, Varints(TagOf(field, kLengthDelimited), rest.size() - start).View());
-    return true;
+    return nested.ReadNested(input, field, length, type, rest);
   });
 }
 
 bool BulkReader::Parse(ZeroCopyInputStream* stream, MessageLite& record) {
   Input input(stream);
   std::string rest;
-  return ReadFields(input, kNoEnd, rest) && input.Position() < INT_MAX &&
+  const Type* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+      record.GetTypeName());
+  return ReadFields(input, kNoEnd, type, rest) && input.Position() < INT_MAX &&
          record.ParseFromString(rest);
 }
 
 void BulkReader::On(int field, Handler handler) {
-  handlers_.emplace_back(TagOf(field, kLengthDelimited), std::move(handler));
+  fields_.push_back({TagOf(field, kLengthDelimited), std::move(handler)});
 }
 
-BulkReader::Handler* BulkReader::HandlerOf(std::uint32_t tag) {
-  for (auto& [known_tag, handler] : handlers_) {
-    if (tag == known_tag) return &handler;
+BulkReader::Field* BulkReader::FieldOf(std::uint32_t tag) {
+  for (Field& field : fields_) {
+    if (tag == field.tag) return &field;
   }
   return nullptr;
 }
@@ -420,7 +419,16 @@ BulkReader::Handler* BulkReader::HandlerOf(std::uint32_t tag) {
 // unknown wire type, a group closed by another number or never closed, a field that runs past the
 // end of its message, too deep a nesting. Whether the fields in `rest` make sense is for the
 // generated parser to say at the end.
-bool BulkReader::ReadFields(Input& input, std::int64_t end, std::string& rest) {
+bool BulkReader::ReadNested(Input& input, int field, int length, const Type* type,
+                            std::string& rest) {
+  const std::size_t start = rest.size();
+  if (!ReadFields(input, input.Position() + length, type, rest)) return false;
+  // Its fields can take fewer bytes in `rest` than they did in the record.
+  rest.insert(start, Varints(TagOf(field, kLengthDelimited), rest.size() - start).View());
+  return true;
+}
+
+bool BulkReader::ReadFields(Input& input, std::int64_t end, const Type* type, std::string& rest) {
   // A failure ends the whole parse, which is why the depth is not restored after one.
   std::vector<std::uint32_t> open_groups;
   const auto within = [&input, end] { return input.Position() <= end; };
@@ -446,13 +454,34 @@ bool BulkReader::ReadFields(Input& input, std::int64_t end, std::string& rest) {
       return true;
     };
 
-    Handler* handler = open_groups.empty() ? HandlerOf(tag) : nullptr;
-    if (handler) {
+    // The type of a sub-message that the record's type knows. Inside a group, every field is
+    // unknown.
+    const auto type_of = [type, tag] {
+      const google::protobuf::FieldDescriptor* known =
+          type ? type->FindFieldByNumber(static_cast<int>(tag >> 3)) : nullptr;
+      return known && WireTypeOf(tag) == kLengthDelimited ? known->message_type() : nullptr;
+    };
+    if (Field* field = open_groups.empty() ? FieldOf(tag) : nullptr) {
+      if (!field->resolved) {
+        field->type = type_of();
+        field->resolved = true;
+      }
       std::int64_t length = 0;
       if (!read_length(length) || !input.Enter()) return false;
       const std::int64_t start = input.Position();
-      if (!(*handler)(input, static_cast<int>(length), rest) ||
+      if (!field->handler(input, static_cast<int>(length), field->type, rest) ||
           input.Position() - start != length) {
+        return false;
+      }
+      input.Leave();
+      continue;
+    }
+
+    if (const Type* known_type = open_groups.empty() ? type_of() : nullptr) {
+      std::int64_t length = 0;
+      if (!read_length(length) || !input.Enter()) return false;
+      if (!BulkReader().ReadNested(input, static_cast<int>(tag >> 3), static_cast<int>(length),
+                                   known_type, rest)) {
         return false;
       }
       input.Leave();

@@ -63,7 +63,8 @@ class BulkReader {
   // `take` is lent each element for the length of the call.
   template <typename Element, typename Take>
   void OnElement(int field, Take take) {
-    On(field, [take, element = Element()](Input& input, int length, std::string& /*rest*/) mutable {
+    On(field, [take, element = Element()](Input& input, int length, const Type* /*type*/,
+                                          std::string& /*rest*/) mutable {
       if (!ParseElement(input, length, element)) return false;
       take(std::as_const(element));
       return true;
@@ -77,16 +78,17 @@ class BulkReader {
   // the length of the call.
   template <typename Element, typename TakeNumbers, typename Take>
   void OnNumbers(int field, TakeNumbers take_numbers, Take take) {
-    On(field, [take_numbers, take, numbers = ElementNumbers(*Element::descriptor()),
-               element = Element()](Input& input, int length, std::string& /*rest*/) mutable {
-      if (ReadNumbers(input, length, numbers)) {
-        take_numbers(std::as_const(numbers));
-        return true;
-      }
-      if (!ParseElement(input, length, element)) return false;
-      take(std::as_const(element));
-      return true;
-    });
+    On(field,
+       [take_numbers, take, numbers = ElementNumbers(*Element::descriptor()), element = Element()](
+           Input& input, int length, const Type* /*type*/, std::string& /*rest*/) mutable {
+         if (ReadNumbers(input, length, numbers)) {
+           take_numbers(std::as_const(numbers));
+           return true;
+         }
+         if (!ParseElement(input, length, element)) return false;
+         take(std::as_const(element));
+         return true;
+       });
   }
 
   // A key can come several times, and then its last value counts.
@@ -106,20 +108,35 @@ class BulkReader {
 
  private:
   class Input;
-  // Reads the `length` bytes of the field, and false if they are not sound.
-  using Handler = std::function<bool(Input& input, int length, std::string& rest)>;
+  using Type = google::protobuf::Descriptor;
+  // Reads the `length` bytes of the field, whose message has `type` if it is known, and false if
+  // they are not sound.
+  using Handler =
+      std::function<bool(Input& input, int length, const Type* type, std::string& rest)>;
 
   static bool ParseElement(Input& input, int length, google::protobuf::MessageLite& element);
   // False, having read nothing, unless the element is one for `take_numbers` and lies in one block.
   static bool ReadNumbers(Input& input, int length, ElementNumbers& numbers);
 
-  void On(int field, Handler handler);
-  Handler* HandlerOf(std::uint32_t tag);
-  // Reads up to `end`, the position where the message ends, and appends the fields that have no
-  // handler to `rest`.
-  bool ReadFields(Input& input, std::int64_t end, std::string& rest);
+  struct Field {
+    std::uint32_t tag;
+    Handler handler;
+    // The reader serves one type of message, so this is looked up once.
+    bool resolved = false;
+    const Type* type = nullptr;
+  };
 
-  std::vector<std::pair<std::uint32_t, Handler>> handlers_;
+  void On(int field, Handler handler);
+  // Reads a sub-message of `length` bytes, and puts the fields that have no handler into `rest`
+  // as a field of that number.
+  bool ReadNested(Input& input, int field, int length, const Type* type, std::string& rest);
+  Field* FieldOf(std::uint32_t tag);
+  // Reads up to `end`, the position where the message ends, and appends the fields that have no
+  // handler to `rest`. With the message's `type`, those of a known message type are checked on the
+  // way as the generated parser would walk them.
+  bool ReadFields(Input& input, std::int64_t end, const Type* type, std::string& rest);
+
+  std::vector<Field> fields_;
 };
 
 }  // namespace ZYN
