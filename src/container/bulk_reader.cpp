@@ -271,7 +271,7 @@ void ElementNumbers::Clear() {
   present_doubles_ = 0;
 }
 
-std::uint32_t* ElementNumbers::Reserve(int field, std::size_t count) {
+inline std::uint32_t* ElementNumbers::Reserve(int field, std::size_t count) {
   std::vector<std::uint32_t>& list = lists_[field];
   if (list.size() < sizes_[field] + count) list.resize(sizes_[field] + count);
   return list.data() + sizes_[field];
@@ -293,6 +293,8 @@ bool BulkReader::ReadNumbers(Input& input, int length, ElementNumbers& numbers) 
   if (!p) return false;
   numbers.Clear();
   const char* const end = p + length;
+  // Numbers are read up to the end of the block, and then held to the end of their list.
+  const char* const readable = p + input.Buffered();
   while (p < end) {
     // One byte, for a field number of at most 15.
     const auto tag = static_cast<std::uint8_t>(*p++);
@@ -323,7 +325,7 @@ bool BulkReader::ReadNumbers(Input& input, int length, ElementNumbers& numbers) 
       while (p < list_end) {
         if (static_cast<std::uint8_t>(*p) < 0x80) {
           *target++ = static_cast<std::uint8_t>(*p++);
-        } else if (!(p = ReadSmallVarint(p, list_end, *target++))) {
+        } else if (!(p = ReadSmallVarint(p, readable, *target++)) || p > list_end) {
           return false;
         }
       }
