@@ -8,6 +8,7 @@
 #include "container/bulk_writer.h"
 #include "support/matchers.h"
 #include "zynx_isubdiv_mesh.pb.h"
+#include "zynx_root.pb.h"
 
 namespace ZYN::test {
 namespace {
@@ -337,6 +338,78 @@ TEST(BulkTest, AgreesOnMutatedRecords) {
     sound += ExpectAgreement(Field(Subdiv::kPolygonMeshFieldNumber, bytes));
   }
   EXPECT_GT(sound, kRounds / 10);
+}
+
+// The object table's entries come as pieces: each a table of one entry, as short ones are parsed
+// from a copy and long ones as they stream.
+TEST(BulkTest, AgreesOnPieces) {
+  using Root = ZYNX::PBRoot;
+  using Table = ZYNX::PBSCOTable;
+  const auto parse_in_bulk = [](const std::string& bytes, int block_size, Root& record) {
+    Table piece, entries;
+    BulkReader table;
+    table.OnPiece(Table::kObjectidToScoDelegateMapFieldNumber, piece, [&] {
+      for (const auto& [id, row] : piece.objectid_to_sco_delegate_map()) {
+        (*entries.mutable_objectid_to_sco_delegate_map())[id] = row;
+      }
+    });
+    BulkReader root;
+    root.OnNested(Root::kScoTableFieldNumber, std::move(table));
+    google::protobuf::io::ArrayInputStream input(bytes.data(), std::ssize(bytes), block_size);
+    if (!root.Parse(&input, record)) return false;
+    if (record.has_sco_table()) record.mutable_sco_table()->MergeFrom(entries);
+    return true;
+  };
+  const auto canonical = [](const Root& record) {
+    std::string bytes;
+    google::protobuf::io::StringOutputStream stream(&bytes);
+    google::protobuf::io::CodedOutputStream output(&stream);
+    output.SetSerializationDeterministic(true);
+    record.SerializeToCodedStream(&output);
+    output.Trim();
+    return bytes;
+  };
+  const Root record = Parse<Root>(R"(
+    universe_file_path: "universe.zx"
+    sco_table {
+      objectid_to_sco_delegate_map { key: "a" value { type: PART file_path: "PART@a.zx" } }
+      objectid_to_sco_delegate_map { key: "b" value { type: POLYGONMESH file_path: "x" } }
+    })");
+  const std::string whole = record.SerializeAsString();
+  const std::string long_path(200, 'p');
+  const auto in_table = [](const std::string& entry) {
+    return Field(Root::kScoTableFieldNumber,
+                 Field(Table::kObjectidToScoDelegateMapFieldNumber, entry));
+  };
+  std::vector<std::string> cases = {
+      whole,
+      whole + in_table("\x0a\x01a\x12\x02\x08\x02"s),  // "a" again, the last one counts
+      in_table(Field(1, "c") + Field(2, "\x08\x01"s + Field(2, long_path))),
+  };
+  for (const std::string& field : OddFields()) {
+    for (const std::string& inside : {field, Field(2, field), Field(2, Field(2, field))}) {
+      cases.push_back(whole + in_table(inside));
+      cases.push_back(in_table(inside + long_path));
+    }
+  }
+  for (std::size_t depth = 96; depth <= 101; ++depth) {
+    const std::string groups = std::string(depth, '\x7b') + std::string(depth, '\x7c');
+    cases.push_back(in_table(groups));
+    cases.push_back(in_table(Field(2, groups)));
+  }
+  for (std::size_t size = 0; size < whole.size(); ++size) cases.push_back(whole.substr(0, size));
+  for (const std::string& bytes : cases) {
+    const google::protobuf::LogSilencer silencer;
+    Root expected;
+    const bool parses = expected.ParseFromString(bytes);
+    for (const int block_size : {1, 19, 4096}) {
+      Root actual;
+      EXPECT_EQ(parse_in_bulk(bytes, block_size, actual), parses) << testing::PrintToString(bytes);
+      if (parses) {
+        EXPECT_EQ(canonical(actual), canonical(expected)) << testing::PrintToString(bytes);
+      }
+    }
+  }
 }
 
 TEST(BulkTest, WritesWhatTheWholeMessageHolds) {
