@@ -384,6 +384,8 @@ TEST(BulkTest, AgreesOnPieces) {
   std::vector<std::string> cases = {
       whole,
       whole + in_table("\x0a\x01a\x12\x02\x08\x02"s),  // "a" again, the last one counts
+      // A field of two-byte tags that comes twice in a row.
+      in_table(Field(1, "c")) + in_table(Field(1, "d")),
       in_table(Field(1, "c") + Field(2, "\x08\x01"s + Field(2, long_path))),
   };
   for (const std::string& field : OddFields()) {

@@ -128,6 +128,13 @@ class BulkReader::Input {
     return ReadVarintAcrossBlocks(value, max_size);
   }
 
+  // Whether the next byte is `byte`, which it then passes. A tag of one byte is below 0x80.
+  bool SkipByte(std::uint32_t byte) {
+    if (next_ == end_ || static_cast<std::uint8_t>(*next_) != byte) return false;
+    ++next_;
+    return true;
+  }
+
   // The next `count` bytes, if they lie in the current block.
   const char* Peek(std::int64_t count) const { return Buffered() >= count ? next_ : nullptr; }
   void Advance(std::int64_t count) { next_ += count; }
@@ -468,14 +475,17 @@ bool BulkReader::ReadFields(Input& input, std::int64_t end, const Type* type, st
         field->type = type_of();
         field->resolved = true;
       }
-      std::int64_t length = 0;
-      if (!read_length(length) || !input.Enter()) return false;
-      const std::int64_t start = input.Position();
-      if (!field->handler(input, static_cast<int>(length), field->type, rest) ||
-          input.Position() - start != length) {
-        return false;
-      }
-      input.Leave();
+      // Elements mostly come in runs, which take the short way from one to the next.
+      do {
+        std::int64_t length = 0;
+        if (!read_length(length) || !input.Enter()) return false;
+        const std::int64_t start = input.Position();
+        if (!field->handler(input, static_cast<int>(length), field->type, rest) ||
+            input.Position() - start != length) {
+          return false;
+        }
+        input.Leave();
+      } while (input.Position() < end && field->tag < 0x80 && input.SkipByte(field->tag));
       continue;
     }
 
