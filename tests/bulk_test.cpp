@@ -294,10 +294,12 @@ TEST(BulkTest, RefusesGarbageWhereTheGeneratedParserDoes) {
   constexpr int kBlockSize = 4096;
   for (const std::string& bytes : cases) {
     const google::protobuf::LogSilencer silencer;
-    google::protobuf::io::ArrayInputStream generated(bytes.data(), std::ssize(bytes), kBlockSize);
+    google::protobuf::io::ArrayInputStream generated(bytes.data(), static_cast<int>(bytes.size()),
+                                                     kBlockSize);
     EXPECT_FALSE(Subdiv().ParseFromZeroCopyStream(&generated));
     Subdiv record;
-    google::protobuf::io::ArrayInputStream input(bytes.data(), std::ssize(bytes), kBlockSize);
+    google::protobuf::io::ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()),
+                                                 kBlockSize);
     BulkReader mesh;
     mesh.OnElement<ZYNX::PBPolygonVertex>(Mesh::kVerticesFieldNumber, [](const auto&) {});
     mesh.OnNumbers<ZYNX::PBIPolygon>(
@@ -306,7 +308,8 @@ TEST(BulkTest, RefusesGarbageWhereTheGeneratedParserDoes) {
     BulkReader reader;
     reader.OnNested(Subdiv::kPolygonMeshFieldNumber, std::move(mesh));
     EXPECT_FALSE(reader.Parse(&input, record));
-    EXPECT_LE(input.ByteCount(), std::max<std::int64_t>(generated.ByteCount(), 2 * kBlockSize))
+    EXPECT_LE(input.ByteCount(),
+              std::max<std::int64_t>(generated.ByteCount(), std::int64_t{2} * kBlockSize))
         << testing::PrintToString(bytes.substr(0, 8));
   }
 }
@@ -355,7 +358,8 @@ TEST(BulkTest, AgreesOnPieces) {
     });
     BulkReader root;
     root.OnNested(Root::kScoTableFieldNumber, std::move(table));
-    google::protobuf::io::ArrayInputStream input(bytes.data(), std::ssize(bytes), block_size);
+    google::protobuf::io::ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()),
+                                                 block_size);
     if (!root.Parse(&input, record)) return false;
     if (record.has_sco_table()) record.mutable_sco_table()->MergeFrom(entries);
     return true;

@@ -534,8 +534,7 @@ bool BulkReader::ReadFields(Input& input, std::int64_t end, const Type* type, st
         return false;
     }
   }
-  if (!open_groups.empty()) return false;
-  return true;
+  return open_groups.empty();
 }
 
 }  // namespace ZYN

@@ -60,9 +60,12 @@ Owned<Editable> PolygonBuilder::MakeCorners(const CornerLists& lists,
   Owned<Editable> loop(create(corners));
   if (corners > 0) {
     loop->SetVertexIndices(corners, lists.vertices.data());
-    if (lists.normals.size() == corners)
+    if (lists.normals.size() == corners) {
       loop->SetVertexNormalIndices(corners, lists.normals.data());
-    if (lists.styles.size() == corners) loop->SetVertexStyleIndices(corners, lists.styles.data());
+    }
+    if (lists.styles.size() == corners) {
+      loop->SetVertexStyleIndices(corners, lists.styles.data());
+    }
   }
   return loop;
 }
