@@ -55,9 +55,10 @@ class ElementNumbers {
   double doubles_[kMaxField + 1] = {};
 };
 
-// Accepts exactly the bytes that the record's generated parser accepts, and refuses the others no
-// later than it would. Elements arrive in stored order, and before it is known whether the record
-// as a whole is sound.
+// Accepts exactly the bytes that the record's generated parser accepts. Where their framing is
+// broken, it refuses them at the byte where that parser would; what the fields passed on to the
+// record hold, such as text that is not UTF-8, is judged at the end. Elements arrive in stored
+// order, and before it is known whether the record as a whole is sound.
 class BulkReader {
  public:
   // `take` is lent each element for the length of the call.
