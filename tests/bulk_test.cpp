@@ -8,6 +8,7 @@
 #include "container/bulk_writer.h"
 #include "support/matchers.h"
 #include "zynx_isubdiv_mesh.pb.h"
+#include "zynx_root.pb.h"
 
 namespace ZYN::test {
 namespace {
@@ -21,6 +22,7 @@ constexpr char kRecord[] = R"(
   polygon_mesh {
     geometry { object { id: "mesh" } }
     vertices { x: 1 y: 2 z: 3 } vertices {} vertices { y: 4 }
+    normals { x: -1 y: 1e300 z: 5e-324 } normals { x: -0.0 }
     texture_vertex_sets { texture_vertices { u: 1 } texture_vertices {} materials { id: "m" } }
     texture_vertex_sets {}
     texture_vertex_sets { dimension: THREE_D texture_vertices { v: 2 w: 0 } }
@@ -38,19 +40,64 @@ constexpr char kRecord[] = R"(
   sub_division_level: 2
   edge_crease_weight_map { key: 1 value { map_data { key: 2 value: 0.5 } } })";
 
+// The message that holds what the reader read straight from the buffer.
+template <typename Element>
+Element FromNumbers(const ElementNumbers& numbers) {
+  using google::protobuf::FieldDescriptor;
+  Element element;
+  const google::protobuf::Reflection& reflection = *Element::GetReflection();
+  for (int i = 0; i < Element::descriptor()->field_count(); ++i) {
+    const FieldDescriptor* field = Element::descriptor()->field(i);
+    if (field->is_repeated() && field->type() == FieldDescriptor::TYPE_UINT64) {
+      for (const std::uint32_t number : numbers.List(field->number())) {
+        reflection.AddUInt64(&element, field, number);
+      }
+    } else if (field->type() == FieldDescriptor::TYPE_DOUBLE &&
+               (!field->has_presence() || numbers.Has(field->number()))) {
+      reflection.SetDouble(&element, field, numbers.Double(field->number()));
+    }
+  }
+  return element;
+}
+
+// How many elements took each way.
+struct Ways {
+  int numbers = 0;
+  int messages = 0;
+};
+
+// Registers `add` for both ways of the element.
+template <typename Element>
+void OnEither(BulkReader& reader, int field, Ways& ways, std::function<void(const Element&)> add) {
+  reader.OnNumbers<Element>(
+      field,
+      [&ways, add](const ElementNumbers& numbers) {
+        ++ways.numbers;
+        add(FromNumbers<Element>(numbers));
+      },
+      [&ways, add](const Element& element) {
+        ++ways.messages;
+        add(element);
+      });
+}
+
 // Puts the elements back where the generated parser would have them.
-bool ParseInBulk(const std::string& bytes, int block_size, Subdiv& record) {
+bool ParseInBulk(const std::string& bytes, int block_size, Subdiv& record, Ways* ways = nullptr) {
+  Ways unused;
+  Ways& counted = ways ? *ways : unused;
   Mesh elements;
   BulkReader set;
-  set.OnElement<ZYNX::PBTextureVertex>(
-      TextureSet::kTextureVerticesFieldNumber, [&](const auto& vertex) {
+  OnEither<ZYNX::PBTextureVertex>(
+      set, TextureSet::kTextureVerticesFieldNumber, counted, [&](const auto& vertex) {
         *elements.mutable_texture_vertex_sets()->rbegin()->add_texture_vertices() = vertex;
       });
   BulkReader mesh;
-  mesh.OnElement<ZYNX::PBPolygonVertex>(
-      Mesh::kVerticesFieldNumber, [&](const auto& vertex) { *elements.add_vertices() = vertex; });
-  mesh.OnElement<ZYNX::PBIPolygon>(
-      Mesh::kPolygonsFieldNumber, [&](const auto& polygon) { *elements.add_polygons() = polygon; });
+  OnEither<ZYNX::PBPolygonVertex>(mesh, Mesh::kVerticesFieldNumber, counted,
+                                  [&](const auto& vertex) { *elements.add_vertices() = vertex; });
+  OnEither<ZYNX::PBNormal>(mesh, Mesh::kNormalsFieldNumber, counted,
+                           [&](const auto& normal) { *elements.add_normals() = normal; });
+  OnEither<ZYNX::PBIPolygon>(mesh, Mesh::kPolygonsFieldNumber, counted,
+                             [&](const auto& polygon) { *elements.add_polygons() = polygon; });
   mesh.OnMapEntry(Mesh::kPolygonStylesMapFieldNumber, [&](std::uint64_t key, std::uint64_t value) {
     (*elements.mutable_polygon_styles_map())[key] = value;
   });
@@ -64,7 +111,9 @@ bool ParseInBulk(const std::string& bytes, int block_size, Subdiv& record) {
   if (!reader.Parse(&input, record)) return false;
   if (!record.has_polygon_mesh()) return true;
   Mesh& rest = *record.mutable_polygon_mesh();
-  EXPECT_EQ(rest.vertices_size() + rest.polygons_size() + rest.polygon_styles_map_size(), 0);
+  EXPECT_EQ(rest.vertices_size() + rest.normals_size() + rest.polygons_size() +
+                rest.polygon_styles_map_size(),
+            0);
   for (int i = 0; i < elements.texture_vertex_sets_size(); ++i) {
     *rest.mutable_texture_vertex_sets()->at(i).mutable_texture_vertices() =
         elements.texture_vertex_sets(i).texture_vertices();
@@ -198,6 +247,73 @@ TEST(BulkTest, AgreesOnTheRecursionLimit) {
   }
 }
 
+TEST(BulkTest, AgreesAroundTheSizeOfElementsParsedInPlace) {
+  const auto in_mesh = [](int field, const std::string& payload) {
+    return Field(Subdiv::kPolygonMeshFieldNumber, Field(field, payload));
+  };
+  Ways ways;
+  for (std::size_t size = 124; size <= 132; ++size) {
+    // Read as numbers, or, with an unknown field or nested groups, as a message.
+    const std::string plain = Field(1, std::string(size - 3, '\x01'));
+    const std::string unknown = "\xa0\x06\x01"s + Field(1, std::string(size - 6, '\x02'));
+    const std::string groups =
+        std::string(size / 2 - 1, '\x7b') + std::string(size / 2 - 1, '\x7c') + "\x08\x05"s;
+    for (const std::string& polygon : {plain, unknown, groups}) {
+      const std::string bytes = in_mesh(Mesh::kPolygonsFieldNumber, polygon.substr(0, size));
+      EXPECT_TRUE(ExpectAgreement(bytes));
+      Subdiv record;
+      ASSERT_TRUE(ParseInBulk(bytes, 4096, record, &ways));
+    }
+  }
+  EXPECT_GT(ways.numbers, 0);
+  EXPECT_GT(ways.messages, 0);
+}
+
+TEST(BulkTest, RefusesGarbageWhereTheGeneratedParserDoes) {
+  const std::string zeros(1 << 20, '\0');
+  const auto in_mesh = [](int field, const std::string& payload) {
+    return Field(Subdiv::kPolygonMeshFieldNumber, Field(field, payload));
+  };
+  const std::string cases[] = {
+      zeros,
+      "\x02\x80\x80\x40"s + zeros,  // field 0
+      "\x0f"s + zeros,              // wire type 7
+      "\x7c"s + zeros,              // a group never opened
+      "\x7b\x74"s + zeros,          // closed by another number
+      std::string(101, '\x7b') + zeros,
+      Field(Subdiv::kPolygonMeshFieldNumber, zeros),
+      in_mesh(Mesh::kPolygonsFieldNumber, zeros),
+      in_mesh(Mesh::kVerticesFieldNumber, zeros),
+      in_mesh(Mesh::kPolygonStylesMapFieldNumber, zeros),
+      // Sub-messages that the reader passes on.
+      in_mesh(Mesh::kGeometryFieldNumber, zeros),
+      Field(Subdiv::kEdgeCreaseWeightMapFieldNumber, Field(2, zeros)),
+      // Longer than the message around it.
+      Field(Subdiv::kPolygonMeshFieldNumber, "\x7a\x80\x80\x40"s) + zeros,
+  };
+  constexpr int kBlockSize = 4096;
+  for (const std::string& bytes : cases) {
+    const google::protobuf::LogSilencer silencer;
+    google::protobuf::io::ArrayInputStream generated(bytes.data(), static_cast<int>(bytes.size()),
+                                                     kBlockSize);
+    EXPECT_FALSE(Subdiv().ParseFromZeroCopyStream(&generated));
+    Subdiv record;
+    google::protobuf::io::ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()),
+                                                 kBlockSize);
+    BulkReader mesh;
+    mesh.OnElement<ZYNX::PBPolygonVertex>(Mesh::kVerticesFieldNumber, [](const auto&) {});
+    mesh.OnNumbers<ZYNX::PBIPolygon>(
+        Mesh::kPolygonsFieldNumber, [](const auto&) {}, [](const auto&) {});
+    mesh.OnMapEntry(Mesh::kPolygonStylesMapFieldNumber, [](auto, auto) {});
+    BulkReader reader;
+    reader.OnNested(Subdiv::kPolygonMeshFieldNumber, std::move(mesh));
+    EXPECT_FALSE(reader.Parse(&input, record));
+    EXPECT_LE(input.ByteCount(),
+              std::max<std::int64_t>(generated.ByteCount(), std::int64_t{2} * kBlockSize))
+        << testing::PrintToString(bytes.substr(0, 8));
+  }
+}
+
 TEST(BulkTest, AgreesOnMutatedRecords) {
   std::mt19937 random(1);
   const auto below = [&random](std::size_t bound) { return random() % bound; };
@@ -225,6 +341,81 @@ TEST(BulkTest, AgreesOnMutatedRecords) {
     sound += ExpectAgreement(Field(Subdiv::kPolygonMeshFieldNumber, bytes));
   }
   EXPECT_GT(sound, kRounds / 10);
+}
+
+// The object table's entries come as pieces: each a table of one entry, as short ones are parsed
+// from a copy and long ones as they stream.
+TEST(BulkTest, AgreesOnPieces) {
+  using Root = ZYNX::PBRoot;
+  using Table = ZYNX::PBSCOTable;
+  const auto parse_in_bulk = [](const std::string& bytes, int block_size, Root& record) {
+    Table piece, entries;
+    BulkReader table;
+    table.OnPiece(Table::kObjectidToScoDelegateMapFieldNumber, piece, [&] {
+      for (const auto& [id, row] : piece.objectid_to_sco_delegate_map()) {
+        (*entries.mutable_objectid_to_sco_delegate_map())[id] = row;
+      }
+    });
+    BulkReader root;
+    root.OnNested(Root::kScoTableFieldNumber, std::move(table));
+    google::protobuf::io::ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()),
+                                                 block_size);
+    if (!root.Parse(&input, record)) return false;
+    if (record.has_sco_table()) record.mutable_sco_table()->MergeFrom(entries);
+    return true;
+  };
+  const auto canonical = [](const Root& record) {
+    std::string bytes;
+    google::protobuf::io::StringOutputStream stream(&bytes);
+    google::protobuf::io::CodedOutputStream output(&stream);
+    output.SetSerializationDeterministic(true);
+    record.SerializeToCodedStream(&output);
+    output.Trim();
+    return bytes;
+  };
+  const Root record = Parse<Root>(R"(
+    universe_file_path: "universe.zx"
+    sco_table {
+      objectid_to_sco_delegate_map { key: "a" value { type: PART file_path: "PART@a.zx" } }
+      objectid_to_sco_delegate_map { key: "b" value { type: POLYGONMESH file_path: "x" } }
+    })");
+  const std::string whole = record.SerializeAsString();
+  const std::string long_path(200, 'p');
+  const auto in_table = [](const std::string& entry) {
+    return Field(Root::kScoTableFieldNumber,
+                 Field(Table::kObjectidToScoDelegateMapFieldNumber, entry));
+  };
+  std::vector<std::string> cases = {
+      whole,
+      whole + in_table("\x0a\x01a\x12\x02\x08\x02"s),  // "a" again, the last one counts
+      // A field of two-byte tags that comes twice in a row.
+      in_table(Field(1, "c")) + in_table(Field(1, "d")),
+      in_table(Field(1, "c") + Field(2, "\x08\x01"s + Field(2, long_path))),
+  };
+  for (const std::string& field : OddFields()) {
+    for (const std::string& inside : {field, Field(2, field), Field(2, Field(2, field))}) {
+      cases.push_back(whole + in_table(inside));
+      cases.push_back(in_table(inside + long_path));
+    }
+  }
+  for (std::size_t depth = 96; depth <= 101; ++depth) {
+    const std::string groups = std::string(depth, '\x7b') + std::string(depth, '\x7c');
+    cases.push_back(in_table(groups));
+    cases.push_back(in_table(Field(2, groups)));
+  }
+  for (std::size_t size = 0; size < whole.size(); ++size) cases.push_back(whole.substr(0, size));
+  for (const std::string& bytes : cases) {
+    const google::protobuf::LogSilencer silencer;
+    Root expected;
+    const bool parses = expected.ParseFromString(bytes);
+    for (const int block_size : {1, 19, 4096}) {
+      Root actual;
+      EXPECT_EQ(parse_in_bulk(bytes, block_size, actual), parses) << testing::PrintToString(bytes);
+      if (parses) {
+        EXPECT_EQ(canonical(actual), canonical(expected)) << testing::PrintToString(bytes);
+      }
+    }
+  }
 }
 
 TEST(BulkTest, WritesWhatTheWholeMessageHolds) {

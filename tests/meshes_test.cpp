@@ -144,6 +144,38 @@ TEST(MeshesTest, TheLastStyleEntryCountsWhereverItStands) {
   EXPECT_THAT(mesh.events(), IsEmpty());
 }
 
+TEST(MeshesTest, StyleEntriesCountInTheirOrderAroundThePolygons) {
+  std::string bytes;
+  for (const char* piece : {
+           "polygons {} polygon_styles { idsets {} idsets {} idsets {} }",
+           "polygon_styles_map { key: 0 value: 2 }",
+           "polygon_styles_map { key: 1 value: 0 }",
+           "polygons { vertex_indices: [1, 2, 3] }",
+           "polygon_styles_map { key: 1 value: 1 }",
+           "polygon_styles_map { key: 0 value: 1 }",
+       }) {
+    bytes += Parse<Mesh>(piece).SerializeAsString();
+  }
+  RawFile file;
+  file.AddObject(Kinds::POLYGONMESH, bytes);
+  const Loaded<IPolygonMesh> mesh(file);
+  EXPECT_EQ(StyleOf(*mesh, 0), 1u);
+  EXPECT_EQ(StyleOf(*mesh, 1), 1u);
+}
+
+TEST(MeshesTest, PlainPolygonsLeaveOffListsOfTheWrongLength) {
+  for (const char* text : {
+           "polygons { vertex_indices: [7, 8] vertex_normal_indices: 1 }",
+           "polygons { vertex_style_indices: [1, 2, 3] vertex_indices: [7, 8] }",
+       }) {
+    SCOPED_TRACE(text);
+    const Loaded<IPolygonMesh> mesh(Kinds::POLYGONMESH, Parse<Mesh>(text));
+    const std::vector<Indices> bare = {{7, 8}, {}, {}, {}, {}};
+    EXPECT_EQ(ListsOf(PolygonOf(*mesh, 0)), bare);
+    EXPECT_THAT(mesh.events(), ElementsAre(kLoadedInPart));
+  }
+}
+
 TEST(MeshesTest, ListsOfTheWrongLengthAreLeftOffAndReported) {
   for (const std::string list : {
            "vertex_normal_indices: 1",

@@ -27,16 +27,20 @@ class MeshElements {
   bool DroppedLists() const { return dropped_lists_; }
 
  private:
-  void AddPolygon(const ZYNX::PBIPolygon& record);
+  // A record, or lists read straight from the buffer.
+  template <typename Source>
+  void Add(const Source& source, bool sound);
+  void SetStyle(std::uint32_t polygon, std::uint32_t style);
 
   MeshShape shape_;
   PolygonBuilder builder_;
   bool stopped_early_ = false;
   bool dropped_lists_ = false;
   // These wait for the end of the record: a set's dimension can follow its vertices, and a polygon
-  // its entry in the style map.
+  // its entry in the style map. Once one entry waits, those after it wait too, so that the last
+  // entry for a polygon still counts.
   std::vector<std::vector<MeshTextureVertex3D>> texture_vertices_;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> style_entries_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> waiting_styles_;
 };
 
 struct PolygonMeshRecord {

@@ -6,9 +6,14 @@ namespace ZYN {
 
 bool PointCloudRecord::ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStream* input) {
   BulkReader reader;
-  reader.OnElement<ZYNX::PBPoint>(
+  using Point = ZYNX::PBPoint;
+  reader.OnNumbers<Point>(
       ZYNX::PBIPointCloud::kPointsFieldNumber,
-      [this](const ZYNX::PBPoint& point) { points.push_back(ConvertPBPointToZYNPosition(point)); });
+      [this](const ElementNumbers& point) {
+        points.emplace_back(point.Double(Point::kXFieldNumber), point.Double(Point::kYFieldNumber),
+                            point.Double(Point::kZFieldNumber));
+      },
+      [this](const Point& point) { points.push_back(ConvertPBPointToZYNPosition(point)); });
   return reader.Parse(input, rest);
 }
 

@@ -15,8 +15,10 @@ std::uint32_t Narrow(const google::protobuf::RepeatedField<std::uint64_t>& field
 }
 
 // A host reads one entry a corner from any list that it is lent.
+bool Suits(std::size_t size, std::size_t corners) { return size == 0 || size == corners; }
+
 bool Suits(const google::protobuf::RepeatedField<std::uint64_t>& list, const auto& loop) {
-  return list.empty() || list.size() == loop.vertex_indices_size();
+  return Suits(list.size(), loop.vertex_indices_size());
 }
 
 bool TexturesSuit(const auto& loop) {
@@ -47,6 +49,27 @@ bool HasSoundLists(const ZYNX::PBIPolygon& record) {
          std::all_of(loops.begin(), loops.end(), ListsSuit<ZYNX::PBIPolygonLoop>);
 }
 
+bool CornerLists::Sound() const {
+  return Suits(normals.size(), vertices.size()) && Suits(styles.size(), vertices.size());
+}
+
+template <typename Editable>
+Owned<Editable> PolygonBuilder::MakeCorners(const CornerLists& lists,
+                                            Editable* (*create)(std::uint32_t)) {
+  const std::uint32_t corners = NumericConverter::SizeToULong(lists.vertices.size());
+  Owned<Editable> loop(create(corners));
+  if (corners > 0) {
+    loop->SetVertexIndices(corners, lists.vertices.data());
+    if (lists.normals.size() == corners) {
+      loop->SetVertexNormalIndices(corners, lists.normals.data());
+    }
+    if (lists.styles.size() == corners) {
+      loop->SetVertexStyleIndices(corners, lists.styles.data());
+    }
+  }
+  return loop;
+}
+
 template <typename Record>
 void PolygonBuilder::ConvertPBPolygonIndicesToZYNIndices(const Record& record) {
   Narrow(record.vertex_indices(), vertices_);
@@ -58,13 +81,7 @@ template <typename Record, typename Editable>
 Owned<Editable> PolygonBuilder::ConvertPBPolygonToZYNPolygon(const Record& record,
                                                              Editable* (*create)(std::uint32_t)) {
   ConvertPBPolygonIndicesToZYNIndices(record);
-  const std::uint32_t corners = NumericConverter::SizeToULong(vertices_.size());
-  Owned<Editable> loop(create(corners));
-  if (corners > 0) {
-    loop->SetVertexIndices(corners, vertices_.data());
-    if (normals_.size() == corners) loop->SetVertexNormalIndices(corners, normals_.data());
-    if (styles_.size() == corners) loop->SetVertexStyleIndices(corners, styles_.data());
-  }
+  Owned<Editable> loop = MakeCorners({vertices_, normals_, styles_}, create);
 
   const ZYNX::PBVertexTextures& textures = record.vertex_textures();
   const std::uint32_t count = NumericConverter::UInt64ToULong(textures.texture_count_per_vertex());
@@ -77,6 +94,12 @@ Owned<Editable> PolygonBuilder::ConvertPBPolygonToZYNPolygon(const Record& recor
     loop->SetVertexTextureIndices(0, 0, nullptr, 0, nullptr);
   }
   return loop;
+}
+
+Owned<IPolygon> PolygonBuilder::Build(const CornerLists& lists) {
+  Owned<EditablePolygon> polygon = MakeCorners(lists, PolygonFactory::Create);
+  polygon->SetVertexTextureIndices(0, 0, nullptr, 0, nullptr);
+  return polygon;
 }
 
 Owned<IPolygon> PolygonBuilder::Build(const ZYNX::PBIPolygon& record) {

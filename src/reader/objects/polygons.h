@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <zyn/meshes.h>
@@ -26,11 +27,20 @@ using Owned = std::unique_ptr<Loop, PolygonReleaser>;
 // False if the length of a list does not suit the corners. Such a list is left off the polygon.
 bool HasSoundLists(const ZYNX::PBIPolygon& record);
 
+// The index lists of a polygon without inner loops or textures, narrowed already.
+struct CornerLists {
+  // As HasSoundLists.
+  bool Sound() const;
+
+  std::span<const std::uint32_t> vertices, normals, styles;
+};
+
 // Keeps its buffers from one polygon to the next, so that a polygon costs one allocation.
 class PolygonBuilder {
  public:
   // Throws NumericConverterException for a number beyond 32 bits.
   Owned<IPolygon> Build(const ZYNX::PBIPolygon& record);
+  Owned<IPolygon> Build(const CornerLists& lists);
 
  private:
   template <typename Record, typename Editable>
@@ -38,6 +48,8 @@ class PolygonBuilder {
                                                Editable* (*create)(std::uint32_t));
   template <typename Record>
   void ConvertPBPolygonIndicesToZYNIndices(const Record& record);
+  template <typename Editable>
+  static Owned<Editable> MakeCorners(const CornerLists& lists, Editable* (*create)(std::uint32_t));
 
   std::vector<std::uint32_t> vertices_, normals_, styles_, texture_sets_, textures_;
 };
