@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "bulk_seeds.h"
 #include "selectors.h"
 #include "support/hostile.h"
 #include "support/round_trip.h"
@@ -69,6 +70,7 @@ void WriteSeeds(const fs::path& folder) {
   WriteHostileFiles(folder / "file");
   WriteFixedRecords(folder / "record", folder / "file/model.zynx");
   WriteFixedRecords(folder / "record", folder / "file/changes.zynx");
+  WriteBulkSeeds(folder / "record");
 
   for (const test::Sample& sample : test::Samples()) {
     if (!sample.kind) continue;
