@@ -35,35 +35,86 @@ bool Flush(std::string& pending, File& file) {
 
 }  // namespace
 
-void Writer::Add(std::string_view name, std::string bytes) {
+Writer::Writer() : index_([this](std::size_t position) { return NameAt(position); }) {}
+
+Writer::Writer(File& file) : Writer() { stream_ = &file; }
+
+std::optional<std::size_t> Writer::Add(std::string_view name, std::string bytes) {
   std::vector<std::string> pieces;
   pieces.push_back(std::move(bytes));
-  Add(name, std::move(pieces));
+  return Add(name, std::move(pieces));
 }
 
-void Writer::Add(std::string_view name, std::vector<std::string> pieces) {
+std::optional<std::size_t> Writer::Add(std::string_view name, std::vector<std::string> pieces) {
+  if (!fits_) return std::nullopt;
+  if (const std::optional<std::size_t> earlier = index_.Find(name)) return earlier;
   std::uint64_t size = 0;
   for (const std::string& piece : pieces) size += piece.size();
-  if (!Admit(name, size)) return;
+  if (!Admit(name, size)) return std::nullopt;
   std::uint32_t crc = 0;
   for (const std::string& piece : pieces) crc = Crc32(piece, crc);
-  items_.push_back({std::string(name), static_cast<std::uint32_t>(size), crc, DosTimeNow(),
-                    static_cast<std::uint32_t>(directory_offset_)});
-  const Item& item = items_.back();
-  directory_offset_ += kLocalHeaderSize + item.name.size() + item.size;
-  directory_size_ += kCentralHeaderSize + item.name.size();
-  names_.Add(item.name);
+  Enter(name, size, crc);
   if (!stream_) {
     held_.push_back(std::move(pieces));
-  } else if (!PutEntry(item, pieces, pending_, *stream_)) {
+  } else if (!PutEntry(items_.back(), pieces, pending_, *stream_)) {
     Refuse();
+    return std::nullopt;
   }
+  return items_.size() - 1;
+}
+
+std::optional<std::size_t> Writer::Add(std::string_view name, const Pieces& pieces) {
+  if (!fits_) return std::nullopt;
+  if (const std::optional<std::size_t> earlier = index_.Find(name)) return earlier;
+  std::uint64_t size = 0;
+  std::uint32_t crc = 0;
+  const bool measured = pieces([&](std::string_view piece) {
+    size += piece.size();
+    crc = Crc32(piece, crc);
+    return size <= kOverflow32;
+  });
+  if (!measured || !Admit(name, size)) return std::nullopt;
+  Enter(name, size, crc);
+
+  // The second round must give what the first one promised.
+  std::uint64_t given = 0;
+  std::uint32_t given_crc = 0;
+  const auto check = [&](std::string_view piece) {
+    given += piece.size();
+    given_crc = Crc32(piece, given_crc);
+    return given <= size;
+  };
+  bool written = false;
+  if (!stream_) {
+    std::vector<std::string> held;
+    written = pieces([&](std::string_view piece) {
+      held.emplace_back(piece);
+      return check(piece);
+    });
+    held_.push_back(std::move(held));
+  } else {
+    PutLocalHeader(items_.back(), pending_);
+    written = pieces([&](std::string_view piece) {
+      return check(piece) && PutPiece(piece, pending_, *stream_);
+    });
+  }
+  if (!written || given != size || given_crc != crc) {
+    Refuse();
+    return std::nullopt;
+  }
+  return items_.size() - 1;
+}
+
+std::string_view Writer::NameAt(std::size_t position) const { return NameOf(items_[position]); }
+
+std::string_view Writer::NameOf(const Item& item) const {
+  return std::string_view(names_).substr(item.name_at, item.name_size);
 }
 
 bool Writer::AddFile(std::string_view name, const File& source) {
   const std::optional<std::uint64_t> size = source.RegularSize();
   if (!size) return false;
-  if (!Admit(name, *size)) return true;
+  if (!fits_ || index_.Find(name) || !Admit(name, *size)) return true;
   std::string bytes(*size + 1, '\0');  // one byte more, to notice a file that is still growing
   if (source.ReadAt(0, bytes) != *size) return false;
   bytes.pop_back();
@@ -97,19 +148,27 @@ bool Writer::Finish() {
   return written;
 }
 
-bool Writer::PutEntry(const Item& item, const std::vector<std::string>& pieces,
-                      std::string& pending, File& file) {
+void Writer::PutLocalHeader(const Item& item, std::string& pending) const {
   pending += kLocalHeaderSignature;
   PutSharedFields(pending, item);
-  pending += item.name;
-  // Small pieces gather into blocks, and large ones go to the file from where they are.
+  pending += NameOf(item);
+}
+
+// Small pieces gather into blocks, and large ones go to the file from where they are.
+bool Writer::PutPiece(std::string_view piece, std::string& pending, File& file) {
+  if (piece.size() < kBlockSize) {
+    pending += piece;
+  } else if (!Flush(pending, file) || !file.Write(piece)) {
+    return false;
+  }
+  return pending.size() < kBlockSize || Flush(pending, file);
+}
+
+bool Writer::PutEntry(const Item& item, const std::vector<std::string>& pieces,
+                      std::string& pending, File& file) const {
+  PutLocalHeader(item, pending);
   for (const std::string& piece : pieces) {
-    if (piece.size() < kBlockSize) {
-      pending += piece;
-    } else if (!Flush(pending, file) || !file.Write(piece)) {
-      return false;
-    }
-    if (pending.size() >= kBlockSize && !Flush(pending, file)) return false;
+    if (!PutPiece(piece, pending, file)) return false;
   }
   return true;
 }
@@ -124,21 +183,30 @@ bool Writer::PutDirectory(std::string& pending, File& file) const {
     Put<std::uint16_t>(pending, 0);  // internal attributes
     Put<std::uint32_t>(pending, kDosArchiveAttribute);
     Put<std::uint32_t>(pending, item.offset);
-    pending += item.name;
+    pending += NameOf(item);
     if (pending.size() >= kBlockSize && !Flush(pending, file)) return false;
   }
   PutEndRecords(pending);
   return Flush(pending, file);
 }
 
-// Whether to store the entry. One that does not fit spoils the archive.
 bool Writer::Admit(std::string_view name, std::uint64_t size) {
-  if (!fits_ || names_.Find(name)) return false;
+  if (!fits_) return false;
   const std::uint64_t headers = kLocalHeaderSize + kCentralHeaderSize + 2 * name.size();
   const std::uint64_t total =
       directory_offset_ + directory_size_ + headers + size + EndRecordsSize(items_.size() + 1);
   fits_ = name.size() <= kOverflow16 && total <= kOverflow32;
   return fits_;
+}
+
+void Writer::Enter(std::string_view name, std::uint64_t size, std::uint32_t crc) {
+  items_.push_back({static_cast<std::uint32_t>(names_.size()),
+                    static_cast<std::uint16_t>(name.size()), static_cast<std::uint32_t>(size), crc,
+                    DosTimeNow(), static_cast<std::uint32_t>(directory_offset_)});
+  names_ += name;
+  directory_offset_ += kLocalHeaderSize + name.size() + size;
+  directory_size_ += kCentralHeaderSize + name.size();
+  index_.Add(name);
 }
 
 // Converting to local time costs more than adding a small entry, so it is done once a second.
@@ -151,7 +219,7 @@ std::uint32_t Writer::DosTimeNow() {
 }
 
 // The run of fields that the local and the central header have in common.
-void Writer::PutSharedFields(std::string& out, const Item& item) {
+void Writer::PutSharedFields(std::string& out, const Item& item) const {
   Put<std::uint16_t>(out, kVersionForStored);
   Put<std::uint16_t>(out, kUtf8NameFlag);
   Put<std::uint16_t>(out, static_cast<std::uint16_t>(Method::kStored));
@@ -159,7 +227,7 @@ void Writer::PutSharedFields(std::string& out, const Item& item) {
   Put<std::uint32_t>(out, item.crc);
   Put<std::uint32_t>(out, item.size);  // compressed
   Put<std::uint32_t>(out, item.size);
-  Put<std::uint16_t>(out, item.name.size());
+  Put<std::uint16_t>(out, item.name_size);
   Put<std::uint16_t>(out, 0);  // extra field length
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,18 +19,31 @@ namespace ZYN::zip {
 // its file as soon as the entry is added, or it holds them all in memory until WriteTo.
 class Writer {
  public:
+  // Hands each piece of an entry to `put`, which is false once the entry cannot take it. False if
+  // that or anything else fails. Called twice, it must give the same pieces.
+  using Pieces = std::function<bool(const std::function<bool(std::string_view)>& put)>;
+
   // Holds the entries.
-  Writer() = default;
+  Writer();
   // Writes them to `file`, which must outlive the writer; Finish completes the archive.
-  explicit Writer(File& file) : stream_(&file) {}
+  explicit Writer(File& file);
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
-  // All ignore a name that is already taken. AddFile is false when the source cannot be read.
-  void Add(std::string_view name, std::string bytes);
+  // All ignore a name that is already taken. The Adds return the position of the entry of that
+  // name, new or earlier, and nothing when they took none. AddFile is false when the source cannot
+  // be read.
+  std::optional<std::size_t> Add(std::string_view name, std::string bytes);
   // The entry's bytes are the pieces one after the other.
-  void Add(std::string_view name, std::vector<std::string> pieces);
+  std::optional<std::size_t> Add(std::string_view name, std::vector<std::string> pieces);
+  // Asks for the pieces once to learn their size and CRC-32, and once more as they are written, so
+  // that they never need to be all in memory at once, except where the writer holds its entries.
+  // Takes nothing when the first round fails, and spoils the archive when the second one does.
+  std::optional<std::size_t> Add(std::string_view name, const Pieces& pieces);
   bool AddFile(std::string_view name, const File& source);
+
+  // The name of the entry at a position that an Add returned. It stays valid until the next Add.
+  std::string_view NameAt(std::size_t position) const;
 
   // False once an entry was refused because its name, or the archive, would outgrow the format's
   // 16-bit and 32-bit fields, once a write failed, or after Refuse. Such an archive is incomplete:
@@ -46,27 +62,37 @@ class Writer {
   bool Finish();
 
  private:
+  // Its name is the bytes of `names_` from `name_at` on.
   struct Item {
-    std::string name;
+    std::uint32_t name_at;
+    std::uint16_t name_size;
     std::uint32_t size;
     std::uint32_t crc;
     std::uint32_t dos_time;
     std::uint32_t offset;
   };
 
+  std::string_view NameOf(const Item& item) const;
+  // Whether to store the entry. One that does not fit spoils the archive.
   bool Admit(std::string_view name, std::uint64_t size);
+  // Lists an admitted entry, whose position is the last.
+  void Enter(std::string_view name, std::uint64_t size, std::uint32_t crc);
   std::uint32_t DosTimeNow();
-  // Appends the entry to `pending`, or writes both to `file`. False if a write fails.
-  static bool PutEntry(const Item& item, const std::vector<std::string>& pieces,
-                       std::string& pending, File& file);
+  // Appends the local header to `pending`. Its bytes follow through PutPiece.
+  void PutLocalHeader(const Item& item, std::string& pending) const;
+  // Appends the piece to `pending`, or writes both to `file`. False if a write fails.
+  static bool PutPiece(std::string_view piece, std::string& pending, File& file);
+  bool PutEntry(const Item& item, const std::vector<std::string>& pieces, std::string& pending,
+                File& file) const;
   bool PutDirectory(std::string& pending, File& file) const;
-  static void PutSharedFields(std::string& out, const Item& item);
+  void PutSharedFields(std::string& out, const Item& item) const;
   void PutEndRecords(std::string& out) const;
 
-  std::deque<Item> items_;  // never moves its elements, whose names `names_` points to
+  std::deque<Item> items_;
+  std::string names_;  // of all items, one after the other
   // The pieces of each item, unless they were written at once.
   std::vector<std::vector<std::string>> held_;
-  NameIndex names_;
+  NameIndex index_;
   File* stream_ = nullptr;
   std::string pending_;  // what is yet to be written to `stream_`, less than a block
   std::uint64_t directory_offset_ = 0;
