@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,7 +58,7 @@ class RootRecord {
 
   ZYNX::PBRoot fields_;
   std::vector<Row> rows_;  // as parsed
-  std::vector<Registered> registered_;
+  std::deque<Registered> registered_;  // which never moves what it holds to grow
   std::string ids_;  // of the registered rows, one after the other
 };
 

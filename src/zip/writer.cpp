@@ -108,7 +108,8 @@ std::optional<std::size_t> Writer::Add(std::string_view name, const Pieces& piec
 std::string_view Writer::NameAt(std::size_t position) const { return NameOf(items_[position]); }
 
 std::string_view Writer::NameOf(const Item& item) const {
-  return std::string_view(names_).substr(item.name_at, item.name_size);
+  return std::string_view(names_[item.name_at / kNameBlock])
+      .substr(item.name_at % kNameBlock, item.name_size);
 }
 
 bool Writer::AddFile(std::string_view name, const File& source) {
@@ -200,10 +201,17 @@ bool Writer::Admit(std::string_view name, std::uint64_t size) {
 }
 
 void Writer::Enter(std::string_view name, std::uint64_t size, std::uint32_t crc) {
-  items_.push_back({static_cast<std::uint32_t>(names_.size()),
+  // A name takes at most a sixteenth of a block, and each is in the archive twice. So the blocks
+  // are at least half full, and below 4 GiB there are too few to overflow `name_at`.
+  static_assert(kNameBlock >= 16 * kOverflow16);
+  if (names_.empty() || names_.back().size() + name.size() > kNameBlock) {
+    names_.emplace_back().reserve(kNameBlock);
+  }
+  items_.push_back({static_cast<std::uint32_t>((names_.size() - 1) * kNameBlock +
+                                               names_.back().size()),
                     static_cast<std::uint16_t>(name.size()), static_cast<std::uint32_t>(size), crc,
                     DosTimeNow(), static_cast<std::uint32_t>(directory_offset_)});
-  names_ += name;
+  names_.back() += name;
   directory_offset_ += kLocalHeaderSize + name.size() + size;
   directory_size_ += kCentralHeaderSize + name.size();
   index_.Add(name);

@@ -62,7 +62,7 @@ class Writer {
   bool Finish();
 
  private:
-  // Its name is the bytes of `names_` from `name_at` on.
+  // Its name starts at `name_at`, a block of `names_` times kNameBlock and an offset in it.
   struct Item {
     std::uint32_t name_at;
     std::uint16_t name_size;
@@ -89,7 +89,10 @@ class Writer {
   void PutEndRecords(std::string& out) const;
 
   std::deque<Item> items_;
-  std::string names_;  // of all items, one after the other
+  // The names of all items, in blocks that are never moved, lest a block that grows need twice the
+  // memory of all names at once.
+  static constexpr std::size_t kNameBlock = std::size_t{1} << 20;
+  std::vector<std::string> names_;
   // The pieces of each item, unless they were written at once.
   std::vector<std::vector<std::string>> held_;
   NameIndex index_;
