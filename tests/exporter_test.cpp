@@ -76,7 +76,7 @@ TEST(ExporterTest, StoresTheTableAsTheGeneratedMessageWould) {
       {"part", Kinds::PART, "PART@1.zx"},
       {"", Kinds::FILE, "FILE@2.zx"},  // an empty key, and a kind that is left out
       {std::string(200, 'i'), Kinds::UNKNOWN, std::string(300, 'n')},  // lengths of two bytes
-      {"negative", static_cast<ObjectKind>(-2), "N@3.zx"},              // a kind of ten bytes
+      {"negative", static_cast<ObjectKind>(-2), "N@3.zx"},             // a kind of ten bytes
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);

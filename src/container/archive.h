@@ -116,8 +116,8 @@ class ZYNXArchive {
   std::optional<std::size_t> AddRecord(const RecordWriter& write, const std::string& record_name);
   void AddFile(const UTF16String& source_path, const UTF16String& entry_name);
 
-  // The name of an entry that AddRecord returned. Valid until the next Add, and empty once the
-  // container has failed.
+  // The name of an entry that AddRecord returned, valid until the container is used again. Empty
+  // once the container has failed, or when the name cannot be read back from the draft.
   std::string_view RecordName(std::size_t entry) const;
 
   // Makes the destructor act as after a failed write-out, and removes the draft at once.

@@ -281,8 +281,10 @@ std::uint64_t KindValue(ObjectKind kind) {
 // The value of a row: the kind and the name, each left out when it is zero or empty.
 std::uint64_t ValueSize(ObjectKind kind, std::uint64_t name_size) {
   std::uint64_t size = 0;
-  if (kind != 0) size += CodedOutputStream::VarintSize32(kKindTag) +
-                         CodedOutputStream::VarintSize64(KindValue(kind));
+  if (kind != 0) {
+    size += CodedOutputStream::VarintSize32(kKindTag) +
+            CodedOutputStream::VarintSize64(KindValue(kind));
+  }
   if (name_size != 0) size += LengthDelimitedSize(kNameTag, name_size);
   return size;
 }
@@ -357,8 +359,8 @@ bool RootRecord::Store(ZYNXArchive& archive, const std::string& record_name) con
   const std::vector<bool> repeated = FindRepeatedIds();
   std::uint64_t table_size = 0;
   for (std::size_t i = 0; i < registered_.size(); ++i) {
-    if (!repeated[i]) table_size += RowSize(IdOf(i).size(), registered_[i].kind,
-                                            registered_[i].name_size);
+    if (repeated[i]) continue;
+    table_size += RowSize(IdOf(i).size(), registered_[i].kind, registered_[i].name_size);
   }
   const std::uint64_t rest_size = fields_.ByteSizeLong();
   const std::uint64_t table_field =

@@ -57,9 +57,9 @@ class RootRecord {
   std::vector<bool> FindRepeatedIds() const;
 
   ZYNX::PBRoot fields_;
-  std::vector<Row> rows_;  // as parsed
+  std::vector<Row> rows_;              // as parsed
   std::deque<Registered> registered_;  // which never moves what it holds to grow
-  std::string ids_;  // of the registered rows, one after the other
+  std::string ids_;                    // of the registered rows, one after the other
 };
 
 // What a file query asks of a root: whether it parses, and whether its object table lists an

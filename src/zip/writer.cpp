@@ -27,11 +27,8 @@ std::uint32_t ToDosTime(const std::tm& time) {
                                     time.tm_hour << 11 | time.tm_min << 5 | time.tm_sec / 2);
 }
 
-bool Flush(std::string& pending, File& file) {
-  const bool written = file.Write(pending);
-  pending.clear();
-  return written;
-}
+// Names are read back in runs of about this size, since they are mostly asked for in order.
+constexpr std::size_t kReadBackSize = std::size_t{64} << 10;
 
 }  // namespace
 
@@ -56,7 +53,7 @@ std::optional<std::size_t> Writer::Add(std::string_view name, std::vector<std::s
   Enter(name, size, crc);
   if (!stream_) {
     held_.push_back(std::move(pieces));
-  } else if (!PutEntry(items_.back(), pieces, pending_, *stream_)) {
+  } else if (!PutEntry(items_.back(), name, pieces, pending_, Draft())) {
     Refuse();
     return std::nullopt;
   }
@@ -93,10 +90,9 @@ std::optional<std::size_t> Writer::Add(std::string_view name, const Pieces& piec
     });
     held_.push_back(std::move(held));
   } else {
-    PutLocalHeader(items_.back(), pending_);
-    written = pieces([&](std::string_view piece) {
-      return check(piece) && PutPiece(piece, pending_, *stream_);
-    });
+    PutLocalHeader(items_.back(), name, pending_);
+    written = pieces(
+        [&](std::string_view piece) { return check(piece) && PutPiece(piece, pending_, Draft()); });
   }
   if (!written || given != size || given_crc != crc) {
     Refuse();
@@ -108,8 +104,24 @@ std::optional<std::size_t> Writer::Add(std::string_view name, const Pieces& piec
 std::string_view Writer::NameAt(std::size_t position) const { return NameOf(items_[position]); }
 
 std::string_view Writer::NameOf(const Item& item) const {
+  if (stream_) return ReadBack(item.offset + kLocalHeaderSize, item.name_size);
   return std::string_view(names_[item.name_at / kNameBlock])
       .substr(item.name_at % kNameBlock, item.name_size);
+}
+
+std::string_view Writer::ReadBack(std::uint64_t offset, std::size_t size) const {
+  if (offset >= written_) {
+    if (offset - written_ > pending_.size()) return {};
+    return std::string_view(pending_).substr(offset - written_, size);
+  }
+  if (offset < window_at_ || offset + size > window_at_ + window_.size()) {
+    // Only what is in the file already, which never changes.
+    window_.resize(std::max<std::uint64_t>(size, std::min(kReadBackSize, written_ - offset)));
+    window_.resize(stream_->ReadAt(offset, window_));
+    window_at_ = offset;
+    if (window_.size() < size) return {};
+  }
+  return std::string_view(window_).substr(offset - window_at_, size);
 }
 
 bool Writer::AddFile(std::string_view name, const File& source) {
@@ -135,47 +147,64 @@ std::uint64_t Writer::size() const {
 
 bool Writer::WriteTo(File& file) const {
   if (!fits_ || stream_) return false;
+  const Sink sink = {file, nullptr};
   std::string pending;
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (!PutEntry(items_[i], held_[i], pending, file)) return false;
+    if (!PutEntry(items_[i], NameOf(items_[i]), held_[i], pending, sink)) return false;
   }
-  return PutDirectory(pending, file);
+  return PutDirectory(pending, sink);
 }
 
 bool Writer::Finish() {
   if (!fits_ || !stream_) return false;
-  const bool written = PutDirectory(pending_, *stream_);
+  const bool written = PutDirectory(pending_, Draft());
   Refuse();
   return written;
 }
 
-void Writer::PutLocalHeader(const Item& item, std::string& pending) const {
+void Writer::PutLocalHeader(const Item& item, std::string_view name, std::string& pending) const {
   pending += kLocalHeaderSignature;
   PutSharedFields(pending, item);
-  pending += NameOf(item);
+  pending += name;
+}
+
+bool Writer::Sink::Write(std::string_view bytes) const {
+  if (!offset) return file.Write(bytes);
+  if (!file.WriteAt(*offset, bytes)) return false;
+  *offset += bytes.size();
+  return true;
 }
 
 // Small pieces gather into blocks, and large ones go to the file from where they are.
-bool Writer::PutPiece(std::string_view piece, std::string& pending, File& file) {
+bool Writer::PutPiece(std::string_view piece, std::string& pending, const Sink& sink) {
+  const auto flush = [&] {
+    const bool written = sink.Write(pending);
+    pending.clear();
+    return written;
+  };
   if (piece.size() < kBlockSize) {
     pending += piece;
-  } else if (!Flush(pending, file) || !file.Write(piece)) {
+  } else if (!flush() || !sink.Write(piece)) {
     return false;
   }
-  return pending.size() < kBlockSize || Flush(pending, file);
+  return pending.size() < kBlockSize || flush();
 }
 
-bool Writer::PutEntry(const Item& item, const std::vector<std::string>& pieces,
-                      std::string& pending, File& file) const {
-  PutLocalHeader(item, pending);
+bool Writer::PutEntry(const Item& item, std::string_view name,
+                      const std::vector<std::string>& pieces, std::string& pending,
+                      const Sink& sink) const {
+  PutLocalHeader(item, name, pending);
   for (const std::string& piece : pieces) {
-    if (!PutPiece(piece, pending, file)) return false;
+    if (!PutPiece(piece, pending, sink)) return false;
   }
   return true;
 }
 
-bool Writer::PutDirectory(std::string& pending, File& file) const {
+bool Writer::PutDirectory(std::string& pending, const Sink& sink) const {
+  std::string name;  // a copy, since a name read back may lie in `pending`
   for (const Item& item : items_) {
+    name = NameOf(item);
+    if (name.size() != item.name_size) return false;
     pending += kCentralHeaderSignature;
     Put<std::uint16_t>(pending, kFormatVersion);
     PutSharedFields(pending, item);
@@ -184,11 +213,12 @@ bool Writer::PutDirectory(std::string& pending, File& file) const {
     Put<std::uint16_t>(pending, 0);  // internal attributes
     Put<std::uint32_t>(pending, kDosArchiveAttribute);
     Put<std::uint32_t>(pending, item.offset);
-    pending += NameOf(item);
-    if (pending.size() >= kBlockSize && !Flush(pending, file)) return false;
+    if (!PutPiece(name, pending, sink)) return false;
   }
   PutEndRecords(pending);
-  return Flush(pending, file);
+  const bool written = sink.Write(pending);
+  pending.clear();
+  return written;
 }
 
 bool Writer::Admit(std::string_view name, std::uint64_t size) {
@@ -204,14 +234,17 @@ void Writer::Enter(std::string_view name, std::uint64_t size, std::uint32_t crc)
   // A name takes at most a sixteenth of a block, and each is in the archive twice. So the blocks
   // are at least half full, and below 4 GiB there are too few to overflow `name_at`.
   static_assert(kNameBlock >= 16 * kOverflow16);
-  if (names_.empty() || names_.back().size() + name.size() > kNameBlock) {
-    names_.emplace_back().reserve(kNameBlock);
+  std::uint32_t name_at = 0;
+  if (!stream_) {
+    if (names_.empty() || names_.back().size() + name.size() > kNameBlock) {
+      names_.emplace_back().reserve(kNameBlock);
+    }
+    name_at = static_cast<std::uint32_t>((names_.size() - 1) * kNameBlock + names_.back().size());
+    names_.back() += name;
   }
-  items_.push_back({static_cast<std::uint32_t>((names_.size() - 1) * kNameBlock +
-                                               names_.back().size()),
-                    static_cast<std::uint16_t>(name.size()), static_cast<std::uint32_t>(size), crc,
-                    DosTimeNow(), static_cast<std::uint32_t>(directory_offset_)});
-  names_.back() += name;
+  items_.push_back({name_at, static_cast<std::uint16_t>(name.size()),
+                    static_cast<std::uint32_t>(size), crc, DosTimeNow(),
+                    static_cast<std::uint32_t>(directory_offset_)});
   directory_offset_ += kLocalHeaderSize + name.size() + size;
   directory_size_ += kCentralHeaderSize + name.size();
   index_.Add(name);

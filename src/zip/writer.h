@@ -25,7 +25,9 @@ class Writer {
 
   // Holds the entries.
   Writer();
-  // Writes them to `file`, which must outlive the writer; Finish completes the archive.
+  // Writes them to `file` from its start, at offsets, and reads their names back from it when it
+  // needs them, so the file must be open for reading too, and outlive the writer. Finish completes
+  // the archive.
   explicit Writer(File& file);
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
@@ -42,7 +44,8 @@ class Writer {
   std::optional<std::size_t> Add(std::string_view name, const Pieces& pieces);
   bool AddFile(std::string_view name, const File& source);
 
-  // The name of the entry at a position that an Add returned. It stays valid until the next Add.
+  // The name of the entry at a position that an Add returned, valid until the writer is used again.
+  // Empty if it cannot be read back.
   std::string_view NameAt(std::size_t position) const;
 
   // False once an entry was refused because its name, or the archive, would outgrow the format's
@@ -78,26 +81,42 @@ class Writer {
   // Lists an admitted entry, whose position is the last.
   void Enter(std::string_view name, std::uint64_t size, std::uint32_t crc);
   std::uint32_t DosTimeNow();
+  // Where the bytes go: on from the last write, or at `offset`, which counts them.
+  struct Sink {
+    File& file;
+    std::uint64_t* offset;
+    bool Write(std::string_view bytes) const;
+  };
+  Sink Draft() { return {*stream_, &written_}; }
+
   // Appends the local header to `pending`. Its bytes follow through PutPiece.
-  void PutLocalHeader(const Item& item, std::string& pending) const;
-  // Appends the piece to `pending`, or writes both to `file`. False if a write fails.
-  static bool PutPiece(std::string_view piece, std::string& pending, File& file);
-  bool PutEntry(const Item& item, const std::vector<std::string>& pieces, std::string& pending,
-                File& file) const;
-  bool PutDirectory(std::string& pending, File& file) const;
+  void PutLocalHeader(const Item& item, std::string_view name, std::string& pending) const;
+  // Appends the piece to `pending`, or writes both. False if a write fails.
+  static bool PutPiece(std::string_view piece, std::string& pending, const Sink& sink);
+  bool PutEntry(const Item& item, std::string_view name, const std::vector<std::string>& pieces,
+                std::string& pending, const Sink& sink) const;
+  bool PutDirectory(std::string& pending, const Sink& sink) const;
+  // The bytes of the draft at `offset`, from the file or from what is still pending. Empty if they
+  // cannot be read.
+  std::string_view ReadBack(std::uint64_t offset, std::size_t size) const;
   void PutSharedFields(std::string& out, const Item& item) const;
   void PutEndRecords(std::string& out) const;
 
   std::deque<Item> items_;
-  // The names of all items, in blocks that are never moved, lest a block that grows need twice the
-  // memory of all names at once.
+  // The names of all items where the writer holds them, in blocks that are never moved, lest a
+  // block that grows need twice the memory of all names at once. A writer that writes its entries
+  // reads their names back from its file when it needs them, as they are in the local headers.
   static constexpr std::size_t kNameBlock = std::size_t{1} << 20;
   std::vector<std::string> names_;
   // The pieces of each item, unless they were written at once.
   std::vector<std::vector<std::string>> held_;
   NameIndex index_;
   File* stream_ = nullptr;
-  std::string pending_;  // what is yet to be written to `stream_`, less than a block
+  std::string pending_;        // what is yet to be written to `stream_`, less than a block
+  std::uint64_t written_ = 0;  // to `stream_`
+  // The bytes of the file from `window_at_` on, as last read back.
+  mutable std::string window_;
+  mutable std::uint64_t window_at_ = 0;
   std::uint64_t directory_offset_ = 0;
   std::uint64_t directory_size_ = 0;
   bool fits_ = true;
