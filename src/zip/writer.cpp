@@ -50,14 +50,21 @@ std::optional<std::size_t> Writer::Add(std::string_view name, std::vector<std::s
   if (!Admit(name, size)) return std::nullopt;
   std::uint32_t crc = 0;
   for (const std::string& piece : pieces) crc = Crc32(piece, crc);
-  Enter(name, size, crc);
+  std::string header = Enter(name, size, crc);
   if (!stream_) {
+    pieces.insert(pieces.begin(), std::move(header));
     held_.push_back(std::move(pieces));
-  } else if (!PutEntry(items_.back(), name, pieces, pending_, Draft())) {
+    return offsets_.size() - 1;
+  }
+  const bool written = PutPiece(header, pending_, Draft()) &&
+                       std::all_of(pieces.begin(), pieces.end(), [this](const std::string& piece) {
+                         return PutPiece(piece, pending_, Draft());
+                       });
+  if (!written) {
     Refuse();
     return std::nullopt;
   }
-  return items_.size() - 1;
+  return offsets_.size() - 1;
 }
 
 std::optional<std::size_t> Writer::Add(std::string_view name, const Pieces& pieces) {
@@ -71,7 +78,7 @@ std::optional<std::size_t> Writer::Add(std::string_view name, const Pieces& piec
     return size <= kOverflow32;
   });
   if (!measured || !Admit(name, size)) return std::nullopt;
-  Enter(name, size, crc);
+  std::string header = Enter(name, size, crc);
 
   // The second round must give what the first one promised.
   std::uint64_t given = 0;
@@ -84,44 +91,27 @@ std::optional<std::size_t> Writer::Add(std::string_view name, const Pieces& piec
   bool written = false;
   if (!stream_) {
     std::vector<std::string> held;
+    held.push_back(std::move(header));
     written = pieces([&](std::string_view piece) {
       held.emplace_back(piece);
       return check(piece);
     });
     held_.push_back(std::move(held));
   } else {
-    PutLocalHeader(items_.back(), name, pending_);
-    written = pieces(
-        [&](std::string_view piece) { return check(piece) && PutPiece(piece, pending_, Draft()); });
+    written = PutPiece(header, pending_, Draft()) && pieces([&](std::string_view piece) {
+                return check(piece) && PutPiece(piece, pending_, Draft());
+              });
   }
   if (!written || given != size || given_crc != crc) {
     Refuse();
     return std::nullopt;
   }
-  return items_.size() - 1;
+  return offsets_.size() - 1;
 }
 
-std::string_view Writer::NameAt(std::size_t position) const { return NameOf(items_[position]); }
-
-std::string_view Writer::NameOf(const Item& item) const {
-  if (stream_) return ReadBack(item.offset + kLocalHeaderSize, item.name_size);
-  return std::string_view(names_[item.name_at / kNameBlock])
-      .substr(item.name_at % kNameBlock, item.name_size);
-}
-
-std::string_view Writer::ReadBack(std::uint64_t offset, std::size_t size) const {
-  if (offset >= written_) {
-    if (offset - written_ > pending_.size()) return {};
-    return std::string_view(pending_).substr(offset - written_, size);
-  }
-  if (offset < window_at_ || offset + size > window_at_ + window_.size()) {
-    // Only what is in the file already, which never changes.
-    window_.resize(std::max<std::uint64_t>(size, std::min(kReadBackSize, written_ - offset)));
-    window_.resize(stream_->ReadAt(offset, window_));
-    window_at_ = offset;
-    if (window_.size() < size) return {};
-  }
-  return std::string_view(window_).substr(offset - window_at_, size);
+std::string_view Writer::NameAt(std::size_t position) const {
+  const std::string_view header = LocalHeaderAt(position);
+  return header.empty() ? header : header.substr(kLocalHeaderSize);
 }
 
 bool Writer::AddFile(std::string_view name, const File& source) {
@@ -142,15 +132,17 @@ void Writer::Refuse() {
 }
 
 std::uint64_t Writer::size() const {
-  return directory_offset_ + directory_size_ + EndRecordsSize(items_.size());
+  return directory_offset_ + directory_size_ + EndRecordsSize(offsets_.size());
 }
 
 bool Writer::WriteTo(File& file) const {
   if (!fits_ || stream_) return false;
   const Sink sink = {file, nullptr};
   std::string pending;
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (!PutEntry(items_[i], NameOf(items_[i]), held_[i], pending, sink)) return false;
+  for (const std::vector<std::string>& pieces : held_) {
+    for (const std::string& piece : pieces) {
+      if (!PutPiece(piece, pending, sink)) return false;
+    }
   }
   return PutDirectory(pending, sink);
 }
@@ -160,12 +152,6 @@ bool Writer::Finish() {
   const bool written = PutDirectory(pending_, Draft());
   Refuse();
   return written;
-}
-
-void Writer::PutLocalHeader(const Item& item, std::string_view name, std::string& pending) const {
-  pending += kLocalHeaderSignature;
-  PutSharedFields(pending, item);
-  pending += name;
 }
 
 bool Writer::Sink::Write(std::string_view bytes) const {
@@ -190,30 +176,24 @@ bool Writer::PutPiece(std::string_view piece, std::string& pending, const Sink& 
   return pending.size() < kBlockSize || flush();
 }
 
-bool Writer::PutEntry(const Item& item, std::string_view name,
-                      const std::vector<std::string>& pieces, std::string& pending,
-                      const Sink& sink) const {
-  PutLocalHeader(item, name, pending);
-  for (const std::string& piece : pieces) {
-    if (!PutPiece(piece, pending, sink)) return false;
-  }
-  return true;
-}
-
+// A central header is a local one with a few more fields.
 bool Writer::PutDirectory(std::string& pending, const Sink& sink) const {
-  std::string name;  // a copy, since a name read back may lie in `pending`
-  for (const Item& item : items_) {
-    name = NameOf(item);
-    if (name.size() != item.name_size) return false;
-    pending += kCentralHeaderSignature;
-    Put<std::uint16_t>(pending, kFormatVersion);
-    PutSharedFields(pending, item);
-    Put<std::uint16_t>(pending, 0);  // comment length
-    Put<std::uint16_t>(pending, 0);  // disk
-    Put<std::uint16_t>(pending, 0);  // internal attributes
-    Put<std::uint32_t>(pending, kDosArchiveAttribute);
-    Put<std::uint32_t>(pending, item.offset);
-    if (!PutPiece(name, pending, sink)) return false;
+  std::string local;  // a copy, since one read back may lie in `pending`
+  std::string central;
+  for (std::size_t i = 0; i < offsets_.size(); ++i) {
+    local = LocalHeaderAt(i);
+    if (local.empty()) return false;
+    central = kCentralHeaderSignature;
+    Put<std::uint16_t>(central, kFormatVersion);
+    central.append(local, kLocalHeaderSignature.size(),
+                   kLocalHeaderSize - kLocalHeaderSignature.size());
+    Put<std::uint16_t>(central, 0);  // comment length
+    Put<std::uint16_t>(central, 0);  // disk
+    Put<std::uint16_t>(central, 0);  // internal attributes
+    Put<std::uint32_t>(central, kDosArchiveAttribute);
+    Put<std::uint32_t>(central, offsets_[i]);
+    central.append(local, kLocalHeaderSize);
+    if (!PutPiece(central, pending, sink)) return false;
   }
   PutEndRecords(pending);
   const bool written = sink.Write(pending);
@@ -221,33 +201,58 @@ bool Writer::PutDirectory(std::string& pending, const Sink& sink) const {
   return written;
 }
 
+std::string_view Writer::LocalHeaderAt(std::size_t position) const {
+  constexpr std::size_t kNameSizeAt = 26;
+  if (!stream_) return held_[position].front();
+  const std::uint64_t offset = offsets_[position];
+  const std::string_view fixed = ReadBack(offset, kLocalHeaderSize);
+  if (fixed.size() != kLocalHeaderSize) return {};
+  const std::size_t size = kLocalHeaderSize + Get<std::uint16_t>(&fixed[kNameSizeAt]);
+  const std::string_view header = ReadBack(offset, size);
+  return header.size() == size ? header : std::string_view();
+}
+
+std::string_view Writer::ReadBack(std::uint64_t offset, std::size_t size) const {
+  if (offset >= written_) {
+    if (offset - written_ > pending_.size()) return {};
+    return std::string_view(pending_).substr(offset - written_, size);
+  }
+  if (offset < window_at_ || offset + size > window_at_ + window_.size()) {
+    // Only what is in the file already, which never changes.
+    window_.resize(std::max<std::uint64_t>(size, std::min(kReadBackSize, written_ - offset)));
+    window_.resize(stream_->ReadAt(offset, window_));
+    window_at_ = offset;
+  }
+  return std::string_view(window_).substr(offset - window_at_, size);
+}
+
 bool Writer::Admit(std::string_view name, std::uint64_t size) {
   if (!fits_) return false;
   const std::uint64_t headers = kLocalHeaderSize + kCentralHeaderSize + 2 * name.size();
   const std::uint64_t total =
-      directory_offset_ + directory_size_ + headers + size + EndRecordsSize(items_.size() + 1);
+      directory_offset_ + directory_size_ + headers + size + EndRecordsSize(offsets_.size() + 1);
   fits_ = name.size() <= kOverflow16 && total <= kOverflow32;
   return fits_;
 }
 
-void Writer::Enter(std::string_view name, std::uint64_t size, std::uint32_t crc) {
-  // A name takes at most a sixteenth of a block, and each is in the archive twice. So the blocks
-  // are at least half full, and below 4 GiB there are too few to overflow `name_at`.
-  static_assert(kNameBlock >= 16 * kOverflow16);
-  std::uint32_t name_at = 0;
-  if (!stream_) {
-    if (names_.empty() || names_.back().size() + name.size() > kNameBlock) {
-      names_.emplace_back().reserve(kNameBlock);
-    }
-    name_at = static_cast<std::uint32_t>((names_.size() - 1) * kNameBlock + names_.back().size());
-    names_.back() += name;
-  }
-  items_.push_back({name_at, static_cast<std::uint16_t>(name.size()),
-                    static_cast<std::uint32_t>(size), crc, DosTimeNow(),
-                    static_cast<std::uint32_t>(directory_offset_)});
+std::string Writer::Enter(std::string_view name, std::uint64_t size, std::uint32_t crc) {
+  std::string header(kLocalHeaderSignature);
+  Put<std::uint16_t>(header, kVersionForStored);
+  Put<std::uint16_t>(header, kUtf8NameFlag);
+  Put<std::uint16_t>(header, static_cast<std::uint16_t>(Method::kStored));
+  Put<std::uint32_t>(header, DosTimeNow());
+  Put<std::uint32_t>(header, crc);
+  Put<std::uint32_t>(header, size);  // compressed
+  Put<std::uint32_t>(header, size);
+  Put<std::uint16_t>(header, name.size());
+  Put<std::uint16_t>(header, 0);  // extra field length
+  header += name;
+
+  offsets_.push_back(static_cast<std::uint32_t>(directory_offset_));
   directory_offset_ += kLocalHeaderSize + name.size() + size;
   directory_size_ += kCentralHeaderSize + name.size();
   index_.Add(name);
+  return header;
 }
 
 // Converting to local time costs more than adding a small entry, so it is done once a second.
@@ -259,30 +264,17 @@ std::uint32_t Writer::DosTimeNow() {
   return dos_time_;
 }
 
-// The run of fields that the local and the central header have in common.
-void Writer::PutSharedFields(std::string& out, const Item& item) const {
-  Put<std::uint16_t>(out, kVersionForStored);
-  Put<std::uint16_t>(out, kUtf8NameFlag);
-  Put<std::uint16_t>(out, static_cast<std::uint16_t>(Method::kStored));
-  Put<std::uint32_t>(out, item.dos_time);
-  Put<std::uint32_t>(out, item.crc);
-  Put<std::uint32_t>(out, item.size);  // compressed
-  Put<std::uint32_t>(out, item.size);
-  Put<std::uint16_t>(out, item.name_size);
-  Put<std::uint16_t>(out, 0);  // extra field length
-}
-
 void Writer::PutEndRecords(std::string& out) const {
-  const bool zip64 = NeedsZip64(items_.size());
+  const bool zip64 = NeedsZip64(offsets_.size());
   if (zip64) {
     out += kZip64EndSignature;
     Put<std::uint64_t>(out, kZip64EndSize - 12);  // what follows this field
     Put<std::uint16_t>(out, kFormatVersion);
     Put<std::uint16_t>(out, kVersionForZip64);
-    Put<std::uint32_t>(out, 0);              // this disk
-    Put<std::uint32_t>(out, 0);              // the directory's disk
-    Put<std::uint64_t>(out, items_.size());  // on this disk
-    Put<std::uint64_t>(out, items_.size());
+    Put<std::uint32_t>(out, 0);                // this disk
+    Put<std::uint32_t>(out, 0);                // the directory's disk
+    Put<std::uint64_t>(out, offsets_.size());  // on this disk
+    Put<std::uint64_t>(out, offsets_.size());
     Put<std::uint64_t>(out, directory_size_);
     Put<std::uint64_t>(out, directory_offset_);
 
@@ -293,10 +285,10 @@ void Writer::PutEndRecords(std::string& out) const {
   }
   const auto field = [zip64](std::uint64_t value) { return zip64 ? kOverflow32 : value; };
   out += kEndSignature;
-  Put<std::uint16_t>(out, field(0));              // this disk
-  Put<std::uint16_t>(out, field(0));              // the directory's disk
-  Put<std::uint16_t>(out, field(items_.size()));  // on this disk
-  Put<std::uint16_t>(out, field(items_.size()));
+  Put<std::uint16_t>(out, field(0));                // this disk
+  Put<std::uint16_t>(out, field(0));                // the directory's disk
+  Put<std::uint16_t>(out, field(offsets_.size()));  // on this disk
+  Put<std::uint16_t>(out, field(offsets_.size()));
   Put<std::uint32_t>(out, field(directory_size_));
   Put<std::uint32_t>(out, field(directory_offset_));
   Put<std::uint16_t>(out, 0);  // comment length

@@ -65,22 +65,6 @@ class Writer {
   bool Finish();
 
  private:
-  // Its name starts at `name_at`, a block of `names_` times kNameBlock and an offset in it.
-  struct Item {
-    std::uint32_t name_at;
-    std::uint16_t name_size;
-    std::uint32_t size;
-    std::uint32_t crc;
-    std::uint32_t dos_time;
-    std::uint32_t offset;
-  };
-
-  std::string_view NameOf(const Item& item) const;
-  // Whether to store the entry. One that does not fit spoils the archive.
-  bool Admit(std::string_view name, std::uint64_t size);
-  // Lists an admitted entry, whose position is the last.
-  void Enter(std::string_view name, std::uint64_t size, std::uint32_t crc);
-  std::uint32_t DosTimeNow();
   // Where the bytes go: on from the last write, or at `offset`, which counts them.
   struct Sink {
     File& file;
@@ -89,26 +73,26 @@ class Writer {
   };
   Sink Draft() { return {*stream_, &written_}; }
 
-  // Appends the local header to `pending`. Its bytes follow through PutPiece.
-  void PutLocalHeader(const Item& item, std::string_view name, std::string& pending) const;
+  // Whether to store the entry. One that does not fit spoils the archive.
+  bool Admit(std::string_view name, std::uint64_t size);
+  // Lists an admitted entry, whose position is the last, and returns its local header.
+  std::string Enter(std::string_view name, std::uint64_t size, std::uint32_t crc);
+  std::uint32_t DosTimeNow();
   // Appends the piece to `pending`, or writes both. False if a write fails.
   static bool PutPiece(std::string_view piece, std::string& pending, const Sink& sink);
-  bool PutEntry(const Item& item, std::string_view name, const std::vector<std::string>& pieces,
-                std::string& pending, const Sink& sink) const;
   bool PutDirectory(std::string& pending, const Sink& sink) const;
-  // The bytes of the draft at `offset`, from the file or from what is still pending. Empty if they
-  // cannot be read.
+  // The local header of the entry at a position, with its name. Empty if it cannot be read back.
+  std::string_view LocalHeaderAt(std::size_t position) const;
+  // The bytes of the file at `offset`, from the file or from what is still pending. Shorter if
+  // they cannot be read.
   std::string_view ReadBack(std::uint64_t offset, std::size_t size) const;
-  void PutSharedFields(std::string& out, const Item& item) const;
   void PutEndRecords(std::string& out) const;
 
-  std::deque<Item> items_;
-  // The names of all items where the writer holds them, in blocks that are never moved, lest a
-  // block that grows need twice the memory of all names at once. A writer that writes its entries
-  // reads their names back from its file when it needs them, as they are in the local headers.
-  static constexpr std::size_t kNameBlock = std::size_t{1} << 20;
-  std::vector<std::string> names_;
-  // The pieces of each item, unless they were written at once.
+  // The central directory repeats what the local headers say, so they are all the writer keeps of
+  // an entry: where it holds its entries, as their first pieces, and otherwise in its file, from
+  // which they are read back when needed.
+  std::deque<std::uint32_t> offsets_;  // of each entry's local header
+  // The local header and the bytes of each entry, unless they were written at once.
   std::vector<std::vector<std::string>> held_;
   NameIndex index_;
   File* stream_ = nullptr;
