@@ -344,9 +344,10 @@ std::vector<bool> RootRecord::FindRepeatedIds() const {
   }
   // The hash comes first, so that hardly any comparison touches an id; the row last, so that the
   // first of equal ids comes first.
-  const auto key_of = [this](const Place& p) { return std::tuple(p.hash, IdOf(p.row), p.row); };
-  std::sort(places.begin(), places.end(),
-            [&](const Place& a, const Place& b) { return key_of(a) < key_of(b); });
+  std::sort(places.begin(), places.end(), [this](const Place& a, const Place& b) {
+    if (a.hash != b.hash) return a.hash < b.hash;
+    return std::tuple(IdOf(a.row), a.row) < std::tuple(IdOf(b.row), b.row);
+  });
   std::vector<bool> repeated(places.size());
   for (std::size_t i = 1; i < places.size(); ++i) {
     repeated[places[i].row] =
