@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include "container/root.h"
 #include "support/matchers.h"
 #include "zynx_igroup.pb.h"
 
@@ -63,6 +64,42 @@ TEST(ExporterTest, WritesTheRoot) {
           value { type: FILE file_path: "FILE@971c419dd609331343dee105fffd0f4608dc0bf2.zx" }
         }
       })"));
+}
+
+TEST(ExporterTest, StoresTheTableAsTheGeneratedMessageWould) {
+  struct Row {
+    std::string id;
+    ObjectKind kind;
+    std::string record_name;
+  };
+  const Row rows[] = {
+      {"part", Kinds::PART, "PART@1.zx"},
+      {"", Kinds::FILE, "FILE@2.zx"},  // an empty key, and a kind that is left out
+      {std::string(200, 'i'), Kinds::UNKNOWN, std::string(300, 'n')},  // lengths of two bytes
+      {"negative", static_cast<ObjectKind>(-2), "N@3.zx"},             // a kind of ten bytes
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    const TempFolder folder;
+    {
+      ZYNXArchive archive(PathOf(folder / "a.zynx"), /*read_only=*/false);
+      RootRecord root;
+      root.RegisterObject(row.id, row.kind, row.record_name,
+                          archive.AddRecord("first", row.record_name));
+      // Only the first row of an id counts, also when its record was already stored.
+      root.RegisterObject(row.id, Kinds::GROUP, "GROUP@4.zx", archive.AddRecord("", "GROUP@4.zx"));
+      root.RegisterObject(row.id, row.kind, row.record_name,
+                          archive.AddRecord("second", row.record_name));
+      ASSERT_TRUE(root.Store(archive, "root.zx"));
+    }
+    ZYNX::PBRoot expected;
+    ZYNX::PBSCODelegate& value =
+        (*expected.mutable_sco_table()->mutable_objectid_to_sco_delegate_map())[row.id];
+    value.set_type(row.kind);
+    value.set_file_path(row.record_name);
+    EXPECT_EQ(EntryBytes(folder / "a.zynx", "root.zx"), expected.SerializeAsString());
+    EXPECT_EQ(EntryBytes(folder / "a.zynx", row.record_name), "first");
+  }
 }
 
 TEST(ExporterTest, TheFirstObjectOfAnIdWins) {

@@ -1,9 +1,11 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <span>
@@ -364,6 +366,52 @@ TEST_F(ZipTest, StopsAtTheFirstWriteThatFails) {
   writer.Add("large", Noise(kBlockSize));
   EXPECT_FALSE(writer.fits());
   EXPECT_FALSE(writer.Finish());
+}
+
+TEST_F(ZipTest, TakesAnEntryInPiecesThatItAsksForTwice) {
+  const std::string large = Noise(kBlockSize + 1);
+  const std::vector<std::string_view> given = {"head", large, "", "tail"};
+  const auto pieces = [&](const std::function<bool(std::string_view)>& put) {
+    return std::all_of(given.begin(), given.end(), put);
+  };
+  const std::filesystem::path streamed_path = folder_ / "streamed.zip";
+  File file = File::Open(streamed_path, File::Mode::kWriteOrCreate);
+  Writer streamed(file);
+  Writer held;
+  Writer joined;
+  for (Writer* writer : {&streamed, &held}) {
+    EXPECT_EQ(writer->Add("first", "1"), 0u);
+    EXPECT_EQ(writer->Add("pieces", pieces), 1u);
+    EXPECT_EQ(writer->Add("first", pieces), 0u);  // taken: nothing is asked for
+    EXPECT_EQ(writer->NameAt(1), "pieces");
+  }
+  joined.Add("first", "1");
+  joined.Add("pieces", "head" + large + "tail");
+  EXPECT_TRUE(streamed.Finish());
+  EXPECT_EQ(WithoutTimes(ReadFile(streamed_path)), WithoutTimes(Save(joined)));
+  EXPECT_EQ(WithoutTimes(Save(held)), WithoutTimes(Save(joined)));
+}
+
+TEST_F(ZipTest, PiecesThatFailOrChangeTakeNothingOrSpoilTheArchive) {
+  Writer writer;
+  const auto failing = [](const std::function<bool(std::string_view)>& put) {
+    put("x");
+    return false;
+  };
+  EXPECT_EQ(writer.Add("failing", failing), std::nullopt);
+  EXPECT_TRUE(writer.fits());
+  EXPECT_EQ(writer.Add("failing", "now"), 0u);
+
+  for (const std::string second : {"y", "xy", ""}) {
+    SCOPED_TRACE(second);
+    Writer changing;
+    int round = 0;
+    const auto pieces = [&](const std::function<bool(std::string_view)>& put) {
+      return put(round++ == 0 ? "x" : second);
+    };
+    EXPECT_EQ(changing.Add("changing", pieces), std::nullopt);
+    EXPECT_FALSE(changing.fits());
+  }
 }
 
 class ZipMethodTest : public ZipTest, public testing::WithParamInterface<Method> {};

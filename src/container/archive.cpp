@@ -168,16 +168,32 @@ ZYNXArchive::~ZYNXArchive() {
   }
 }
 
-void ZYNXArchive::AddRecord(std::string bytes, const std::string& record_name) {
-  if (!target_ || record_name.empty()) return;
-  target_->archive().Add(record_name, std::move(bytes));
+std::optional<std::size_t> ZYNXArchive::AddRecord(std::string bytes,
+                                                  const std::string& record_name) {
+  if (!target_ || record_name.empty()) return std::nullopt;
+  const std::optional<std::size_t> entry = target_->archive().Add(record_name, std::move(bytes));
   DropFailedTarget();
+  return entry;
 }
 
-void ZYNXArchive::AddRecord(std::vector<std::string> pieces, const std::string& record_name) {
-  if (!target_ || record_name.empty()) return;
-  target_->archive().Add(record_name, std::move(pieces));
+std::optional<std::size_t> ZYNXArchive::AddRecord(std::vector<std::string> pieces,
+                                                  const std::string& record_name) {
+  if (!target_ || record_name.empty()) return std::nullopt;
+  const std::optional<std::size_t> entry = target_->archive().Add(record_name, std::move(pieces));
   DropFailedTarget();
+  return entry;
+}
+
+std::optional<std::size_t> ZYNXArchive::AddRecord(const RecordWriter& write,
+                                                  const std::string& record_name) {
+  if (!target_ || record_name.empty()) return std::nullopt;
+  const std::optional<std::size_t> entry = target_->archive().Add(record_name, write);
+  DropFailedTarget();
+  return entry;
+}
+
+std::string_view ZYNXArchive::RecordName(std::size_t entry) const {
+  return target_ ? target_->archive().NameAt(entry) : std::string_view();
 }
 
 void ZYNXArchive::AddFile(const UTF16String& source_path, const UTF16String& entry_name) {

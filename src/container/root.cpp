@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include <google/protobuf/io/coded_stream.h>
 
-#include "container/bulk_writer.h"
+#include "container/records.h"
 #include "container/repeats.h"
 #include "container/wire.h"
 
@@ -18,6 +19,7 @@ namespace ZYN {
 namespace {
 
 using google::protobuf::io::CodedInputStream;
+using google::protobuf::io::CodedOutputStream;
 using wire::kEndGroup;
 using wire::kFixed32;
 using wire::kFixed64;
@@ -266,30 +268,129 @@ class RootScan {
   std::string table_rest_;  // the table's other fields
 };
 
-}  // namespace
-
-void RootRecord::RegisterObject(std::string object_id, ObjectKind kind, std::string record_name) {
-  ids_.push_back(std::move(object_id));
-  rows_.push_back({kind, std::move(record_name)});
+// Of a field with this tag and `size` bytes of payload.
+std::uint64_t LengthDelimitedSize(std::uint32_t tag, std::uint64_t size) {
+  return CodedOutputStream::VarintSize32(tag) + CodedOutputStream::VarintSize64(size) + size;
 }
 
-std::optional<std::string> RootRecord::Serialize() const {
-  BulkWriter bulk;
-  if (!rows_.empty()) {
-    bulk.AddNested(ZYNX::PBRoot::kScoTableFieldNumber, ZYNX::PBSCOTable::default_instance(), [&] {
-      const std::vector<bool> repeated = FindRepeats(ids_);
-      ZYNX::PBSCOTable piece;
-      for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (repeated[i]) continue;
-        piece.Clear();
-        ZYNX::PBSCODelegate& row = (*piece.mutable_objectid_to_sco_delegate_map())[ids_[i]];
-        row.set_type(rows_[i].kind);
-        row.set_file_path(rows_[i].record_name);
-        bulk.AddPiece(piece);
-      }
-    });
+// An enum is written as its 64-bit extension, so a negative one takes ten bytes.
+std::uint64_t KindValue(ObjectKind kind) {
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(kind));
+}
+
+// The value of a row: the kind and the name, each left out when it is zero or empty.
+std::uint64_t ValueSize(ObjectKind kind, std::uint64_t name_size) {
+  std::uint64_t size = 0;
+  if (kind != 0) {
+    size += CodedOutputStream::VarintSize32(kKindTag) +
+            CodedOutputStream::VarintSize64(KindValue(kind));
   }
-  return std::move(bulk).Finish(fields_);
+  if (name_size != 0) size += LengthDelimitedSize(kNameTag, name_size);
+  return size;
+}
+
+// A map entry always has its key and its value.
+std::uint64_t EntrySize(std::uint64_t id_size, ObjectKind kind, std::uint64_t name_size) {
+  return LengthDelimitedSize(kKeyTag, id_size) +
+         LengthDelimitedSize(kValueTag, ValueSize(kind, name_size));
+}
+
+// A row as a field of the table.
+std::uint64_t RowSize(std::uint64_t id_size, ObjectKind kind, std::uint64_t name_size) {
+  return LengthDelimitedSize(kRowTag, EntrySize(id_size, kind, name_size));
+}
+
+template <typename... Numbers>
+void PutVarints(std::string& out, Numbers... numbers) {
+  out += Varints(numbers...).View();
+}
+
+// The bytes that a generated table with this one row makes.
+void PutRow(std::string& out, std::string_view id, ObjectKind kind, std::string_view name) {
+  PutVarints(out, kRowTag, EntrySize(id.size(), kind, name.size()), kKeyTag, id.size());
+  out += id;
+  PutVarints(out, kValueTag, ValueSize(kind, name.size()));
+  if (kind != 0) PutVarints(out, kKindTag, KindValue(kind));
+  if (!name.empty()) {
+    PutVarints(out, kNameTag, name.size());
+    out += name;
+  }
+}
+
+}  // namespace
+
+void RootRecord::RegisterObject(std::string_view object_id, ObjectKind kind,
+                                std::string_view record_name, std::optional<std::size_t> entry) {
+  ids_ += object_id;
+  registered_.push_back({ids_.size(), kind, entry ? static_cast<std::uint32_t>(*entry) : kNoEntry,
+                         static_cast<std::uint32_t>(record_name.size())});
+}
+
+std::string_view RootRecord::IdOf(std::size_t row) const {
+  const std::uint64_t start = row == 0 ? 0 : registered_[row - 1].id_end;
+  return std::string_view(ids_).substr(start, registered_[row].id_end - start);
+}
+
+// As FindRepeats does, without a string for each id.
+std::vector<bool> RootRecord::FindRepeatedIds() const {
+  struct Place {
+    std::uint32_t hash;
+    std::uint32_t row;
+  };
+  std::vector<Place> places(registered_.size());
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    places[i] = {static_cast<std::uint32_t>(std::hash<std::string_view>()(IdOf(i))),
+                 static_cast<std::uint32_t>(i)};
+  }
+  // The hash comes first, so that hardly any comparison touches an id; the row last, so that the
+  // first of equal ids comes first.
+  std::sort(places.begin(), places.end(), [this](const Place& a, const Place& b) {
+    if (a.hash != b.hash) return a.hash < b.hash;
+    return std::tuple(IdOf(a.row), a.row) < std::tuple(IdOf(b.row), b.row);
+  });
+  std::vector<bool> repeated(places.size());
+  for (std::size_t i = 1; i < places.size(); ++i) {
+    repeated[places[i].row] =
+        places[i - 1].hash == places[i].hash && IdOf(places[i - 1].row) == IdOf(places[i].row);
+  }
+  return repeated;
+}
+
+bool RootRecord::Store(ZYNXArchive& archive, const std::string& record_name) const {
+  const std::vector<bool> repeated = FindRepeatedIds();
+  std::uint64_t table_size = 0;
+  for (std::size_t i = 0; i < registered_.size(); ++i) {
+    if (repeated[i]) continue;
+    table_size += RowSize(IdOf(i).size(), registered_[i].kind, registered_[i].name_size);
+  }
+  const std::uint64_t rest_size = fields_.ByteSizeLong();
+  const std::uint64_t table_field =
+      registered_.empty() ? 0 : LengthDelimitedSize(kTableTag, table_size);
+  if (table_field + rest_size > kMaxRecordSize) return false;
+
+  // Rows gather in blocks of about this size.
+  constexpr std::size_t kBlock = std::size_t{64} << 10;
+  const auto write = [&](const std::function<bool(std::string_view)>& put) {
+    std::string block;
+    block.reserve(kBlock + 64);
+    if (!registered_.empty()) PutVarints(block, kTableTag, table_size);
+    for (std::size_t i = 0; i < registered_.size(); ++i) {
+      if (repeated[i]) continue;
+      const Registered& row = registered_[i];
+      if (row.entry == kNoEntry) return false;
+      const std::string_view name = archive.RecordName(row.entry);
+      if (name.size() != row.name_size) return false;
+      PutRow(block, IdOf(i), row.kind, name);
+      if (block.size() >= kBlock) {
+        if (!put(block)) return false;
+        block.clear();
+      }
+    }
+    block += fields_.SerializeAsString();
+    return put(block);
+  };
+  archive.AddRecord(write, record_name);
+  return true;
 }
 
 bool RootRecord::ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStream* input) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +10,7 @@
 
 #include <google/protobuf/io/zero_copy_stream.h>
 
+#include "container/archive.h"
 #include "container/kinds.h"
 #include "zynx_root.pb.h"
 
@@ -24,9 +28,14 @@ class RootRecord {
   // Everything but the object table.
   ZYNX::PBRoot& fields() { return fields_; }
 
-  void RegisterObject(std::string object_id, ObjectKind kind, std::string record_name);
-  // With the first row of each id, in the order of registration. Nothing at 2 GiB or more.
-  std::optional<std::string> Serialize() const;
+  // Lists an object whose record is the container's `entry`, which has this name. Keeps the name's
+  // length alone: the container has the name. Nothing for `entry` when the container took none,
+  // and then the root is not stored either.
+  void RegisterObject(std::string_view object_id, ObjectKind kind, std::string_view record_name,
+                      std::optional<std::size_t> entry);
+  // Stores the root with the first row of each id, in the order of registration, as it is
+  // serialised. False, with nothing stored, for a root of 2 GiB or more.
+  bool Store(ZYNXArchive& archive, const std::string& record_name) const;
 
   // Leaves the last row of each id, as in any map, in stored order. Refuses what the generated
   // parser refuses, at the same byte.
@@ -34,9 +43,23 @@ class RootRecord {
   const std::vector<Row>& rows() const { return rows_; }
 
  private:
+  // A registered row. Its id is the bytes of `ids_` from the end of the one before to `id_end`.
+  struct Registered {
+    std::uint64_t id_end;
+    ObjectKind kind;
+    std::uint32_t entry;
+    std::uint32_t name_size;
+  };
+  static constexpr std::uint32_t kNoEntry = UINT32_MAX;
+
+  std::string_view IdOf(std::size_t row) const;
+  // For each registered row, whether an earlier one has the same id.
+  std::vector<bool> FindRepeatedIds() const;
+
   ZYNX::PBRoot fields_;
-  std::vector<Row> rows_;
-  std::vector<std::string> ids_;  // one for each registered row
+  std::vector<Row> rows_;              // as parsed
+  std::deque<Registered> registered_;  // which never moves what it holds to grow
+  std::string ids_;                    // of the registered rows, one after the other
 };
 
 // What a file query asks of a root: whether it parses, and whether its object table lists an

@@ -64,9 +64,7 @@ void ZYNXExporterBaseImpl::ReportWriteOutProblem(ArchiveProblem problem,
 void ZYNXExporterBaseImpl::ExportRoot() {
   if (root_exported_) return;
   FillPBRootHeader(root_.fields().mutable_header());
-  if (auto bytes = root_.Serialize()) {
-    AddRecordToArchive(std::move(bytes), RootRecordName());
-  } else {
+  if (!root_.Store(archive_, std::string(RootRecordName().View()))) {
     ReporterOf(context_).Warning("ZYN Root object can't be Serialized To String");
   }
   root_exported_ = true;
@@ -94,9 +92,10 @@ void ZYNXExporterBaseImpl::WriteObject(std::optional<std::vector<std::string>> p
   if (stored_id != id.View()) ReporterOf(context_).Error(kIdNotValid, UTF8String(stored_id));
 
   const UTF8String name = MakeRecordName(kind, UTF8String(stored_id));
-  if (AddRecordToArchive(std::move(pieces), name)) {
-    root_.RegisterObject(stored_id, kind, std::string(name.View()));
-  }
+  if (!pieces) return ReporterOf(context_).Error(kEntryNotWritten, name);
+  const std::string record_name(name.View());
+  root_.RegisterObject(stored_id, kind, record_name,
+                       archive_.AddRecord(std::move(*pieces), record_name));
 }
 
 bool ZYNXExporterBaseImpl::AddRecordToArchive(std::optional<std::string> bytes,

@@ -1,6 +1,5 @@
 #include "zip/name_index.h"
 
-#include <functional>
 #include <utility>
 
 namespace ZYN::zip {
@@ -13,16 +12,17 @@ std::uint32_t HashOf(std::string_view name) {
 }  // namespace
 
 void NameIndex::Reserve(std::size_t count) {
-  names_.reserve(count);
+  if (!name_of_) names_.reserve(count);
   while (slots_.size() < 2 * count) Grow();
 }
 
 void NameIndex::Add(std::string_view name) {
-  if (2 * names_.size() >= slots_.size()) Grow();
-  names_.push_back(name);
+  if (2 * count_ >= slots_.size()) Grow();
+  if (!name_of_) names_.push_back(name);
   const std::uint32_t hash = HashOf(name);
   Slot& slot = slots_[SlotOf(name, hash)];
-  if (slot.position == kFree) slot = {hash, static_cast<std::uint32_t>(names_.size() - 1)};
+  if (slot.position == kFree) slot = {hash, static_cast<std::uint32_t>(count_)};
+  ++count_;
 }
 
 std::optional<std::size_t> NameIndex::Find(std::string_view name) const {
@@ -31,17 +31,29 @@ std::optional<std::size_t> NameIndex::Find(std::string_view name) const {
   return slot.position;
 }
 
+std::string_view NameIndex::NameAt(std::size_t position) const {
+  return name_of_ ? name_of_(position) : names_[position];
+}
+
 std::size_t NameIndex::SlotOf(std::string_view name, std::uint32_t hash) const {
   for (std::size_t i = hash;; ++i) {
     i &= slots_.size() - 1;
     const Slot& slot = slots_[i];
-    if (slot.position == kFree || (slot.hash == hash && names_[slot.position] == name)) return i;
+    if (slot.position == kFree || (slot.hash == hash && NameAt(slot.position) == name)) return i;
   }
 }
 
+std::size_t NameIndex::FreeSlotOf(std::uint32_t hash) const {
+  for (std::size_t i = hash;; ++i) {
+    i &= slots_.size() - 1;
+    if (slots_[i].position == kFree) return i;
+  }
+}
+
+// Each slot holds a distinct name, so moving it needs no name.
 void NameIndex::Grow() {
   for (const Slot& slot : std::exchange(slots_, std::vector<Slot>(2 * slots_.size()))) {
-    if (slot.position != kFree) slots_[SlotOf(names_[slot.position], slot.hash)] = slot;
+    if (slot.position != kFree) slots_[FreeSlotOf(slot.hash)] = slot;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,10 +13,19 @@ namespace ZYN::zip {
 // map cost more in cache misses than the entries cost to write.
 class NameIndex {
  public:
+  // The name at a position, for an index that keeps none of its own.
+  using NameOf = std::function<std::string_view(std::size_t position)>;
+
+  // Keeps a view of each name added.
+  NameIndex() = default;
+  // Keeps only the hashes, and asks `name_of` for a name whose hash matches.
+  explicit NameIndex(NameOf name_of) : name_of_(std::move(name_of)) {}
+
   // Makes room for this many names in all.
   void Reserve(std::size_t count);
 
-  // Gives the name the next position. Its bytes must stay where they are.
+  // Gives the name the next position. Unless the index asks for names, its bytes must stay where
+  // they are.
   void Add(std::string_view name);
 
   // The first position of the name.
@@ -28,11 +38,16 @@ class NameIndex {
     std::uint32_t position = kFree;
   };
 
+  std::string_view NameAt(std::size_t position) const;
   // The name's slot, or the free one where it belongs.
   std::size_t SlotOf(std::string_view name, std::uint32_t hash) const;
+  // The first free slot for a hash, for a name known to be new.
+  std::size_t FreeSlotOf(std::uint32_t hash) const;
   void Grow();
 
-  std::vector<std::string_view> names_;
+  NameOf name_of_;
+  std::vector<std::string_view> names_;  // unless `name_of_` tells them
+  std::size_t count_ = 0;
   std::vector<Slot> slots_ = std::vector<Slot>(16);  // a power of two, and at most half full
 };
 

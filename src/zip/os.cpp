@@ -42,7 +42,9 @@ File::File(std::intptr_t handle) : handle_(handle) {
 }
 
 File File::Open(const std::filesystem::path& path, Mode mode) {
-  const DWORD access = mode == Mode::kRead ? GENERIC_READ : GENERIC_WRITE;
+  const DWORD access = mode == Mode::kRead    ? GENERIC_READ
+                       : mode == Mode::kWrite ? GENERIC_WRITE
+                                              : GENERIC_READ | GENERIC_WRITE;
   const DWORD creation = mode == Mode::kWriteOrCreate ? OPEN_ALWAYS : OPEN_EXISTING;
   return File(reinterpret_cast<std::intptr_t>(CreateFileW(
       path.c_str(), access, kShareAll, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr)));
@@ -56,8 +58,9 @@ File File::CreateLike(const std::filesystem::path& path, const File& model) {
   const bool known = GetKernelObjectSecurity(Native(model.handle_), DACL_SECURITY_INFORMATION,
                                              descriptor.data(), size, &size);
   SECURITY_ATTRIBUTES security{sizeof security, known ? descriptor.data() : nullptr, FALSE};
-  return File(reinterpret_cast<std::intptr_t>(CreateFileW(
-      path.c_str(), GENERIC_WRITE, 0, &security, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)));
+  return File(reinterpret_cast<std::intptr_t>(
+      CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, &security, CREATE_NEW,
+                  FILE_ATTRIBUTE_NORMAL, nullptr)));
 }
 
 std::optional<std::uint64_t> File::RegularSize() const {
@@ -83,6 +86,17 @@ bool File::Write(std::string_view bytes) {
   for (DWORD count = 0; !bytes.empty(); bytes.remove_prefix(count)) {
     const DWORD wanted = Chunk(bytes.size());
     if (!WriteFile(Native(handle_), bytes.data(), wanted, &count, nullptr) || count == 0) break;
+  }
+  return bytes.empty();
+}
+
+bool File::WriteAt(std::uint64_t offset, std::string_view bytes) {
+  for (DWORD count = 0; !bytes.empty(); bytes.remove_prefix(count), offset += count) {
+    OVERLAPPED position{};
+    position.Offset = static_cast<DWORD>(offset);
+    position.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    const DWORD wanted = Chunk(bytes.size());
+    if (!WriteFile(Native(handle_), bytes.data(), wanted, &count, &position) || count == 0) break;
   }
   return bytes.empty();
 }
@@ -151,13 +165,12 @@ File::File(std::intptr_t handle) : handle_(handle) {
 
 File File::Open(const std::filesystem::path& path, Mode mode) {
   int flags = mode == Mode::kRead ? O_RDONLY : O_WRONLY;
-  if (mode == Mode::kWriteOrCreate) flags |= O_CREAT;
+  if (mode == Mode::kWriteOrCreate) flags = O_RDWR | O_CREAT;
   return File(Retry([&] { return open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666); }));
 }
 
 File File::CreateLike(const std::filesystem::path& path, const File& model) {
-  File file(
-      Retry([&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); }));
+  File file(Retry([&] { return open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); }));
   if (!file || CopyPermissions(Native(model.handle_), Native(file.handle_))) return file;
   unlink(path.c_str());
   return File(std::make_error_code(std::errc::io_error));
@@ -187,6 +200,18 @@ bool File::Write(std::string_view bytes) {
     const ssize_t count = Retry([&] { return write(Native(handle_), bytes.data(), bytes.size()); });
     if (count <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+bool File::WriteAt(std::uint64_t offset, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = Retry([&] {
+      return pwrite(Native(handle_), bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    });
+    if (count <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+    offset += static_cast<std::uint64_t>(count);
   }
   return true;
 }

@@ -21,14 +21,14 @@ class File {
   enum class Mode {
     kRead,
     kWrite,          // a file that exists; its contents are kept
-    kWriteOrCreate,  // the same, or a new one
+    kWriteOrCreate,  // the same, or a new one, which can also be read
   };
 
   // A file that could not be opened converts to false, and error() tells why.
   static File Open(const std::filesystem::path& path, Mode mode);
 
-  // Creates a file for writing, with the permissions of `model` and, if allowed, its owner. Fails
-  // if the path is taken.
+  // Creates a file for writing and reading, with the permissions of `model` and, if allowed, its
+  // owner. Fails if the path is taken.
   static File CreateLike(const std::filesystem::path& path, const File& model);
 
   File(File&& other) noexcept
@@ -46,6 +46,9 @@ class File {
 
   // Writes on from the last write, or from the start of the file.
   bool Write(std::string_view bytes);
+  // Writes at the offset. Where the file is also read or written this way, Write may then go
+  // anywhere: on Windows, every read and write at an offset moves the place where Write goes on.
+  bool WriteAt(std::uint64_t offset, std::string_view bytes);
 
   // Claims disk space for the first `size` bytes, which may lengthen the file.
   bool Reserve(std::uint64_t size);

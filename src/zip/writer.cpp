@@ -27,43 +27,97 @@ std::uint32_t ToDosTime(const std::tm& time) {
                                     time.tm_hour << 11 | time.tm_min << 5 | time.tm_sec / 2);
 }
 
-bool Flush(std::string& pending, File& file) {
-  const bool written = file.Write(pending);
-  pending.clear();
-  return written;
-}
+// Names are read back in runs of about this size, since they are mostly asked for in order.
+constexpr std::size_t kReadBackSize = std::size_t{64} << 10;
 
 }  // namespace
 
-void Writer::Add(std::string_view name, std::string bytes) {
+Writer::Writer() : index_([this](std::size_t position) { return NameAt(position); }) {}
+
+Writer::Writer(File& file) : Writer() { stream_ = &file; }
+
+std::optional<std::size_t> Writer::Add(std::string_view name, std::string bytes) {
   std::vector<std::string> pieces;
   pieces.push_back(std::move(bytes));
-  Add(name, std::move(pieces));
+  return Add(name, std::move(pieces));
 }
 
-void Writer::Add(std::string_view name, std::vector<std::string> pieces) {
+std::optional<std::size_t> Writer::Add(std::string_view name, std::vector<std::string> pieces) {
+  if (!fits_) return std::nullopt;
+  if (const std::optional<std::size_t> earlier = index_.Find(name)) return earlier;
   std::uint64_t size = 0;
   for (const std::string& piece : pieces) size += piece.size();
-  if (!Admit(name, size)) return;
+  if (!Admit(name, size)) return std::nullopt;
   std::uint32_t crc = 0;
   for (const std::string& piece : pieces) crc = Crc32(piece, crc);
-  items_.push_back({std::string(name), static_cast<std::uint32_t>(size), crc, DosTimeNow(),
-                    static_cast<std::uint32_t>(directory_offset_)});
-  const Item& item = items_.back();
-  directory_offset_ += kLocalHeaderSize + item.name.size() + item.size;
-  directory_size_ += kCentralHeaderSize + item.name.size();
-  names_.Add(item.name);
+  std::string header = Enter(name, size, crc);
   if (!stream_) {
+    pieces.insert(pieces.begin(), std::move(header));
     held_.push_back(std::move(pieces));
-  } else if (!PutEntry(item, pieces, pending_, *stream_)) {
-    Refuse();
+    return offsets_.size() - 1;
   }
+  const bool written = PutPiece(header, pending_, Draft()) &&
+                       std::all_of(pieces.begin(), pieces.end(), [this](const std::string& piece) {
+                         return PutPiece(piece, pending_, Draft());
+                       });
+  if (!written) {
+    Refuse();
+    return std::nullopt;
+  }
+  return offsets_.size() - 1;
+}
+
+std::optional<std::size_t> Writer::Add(std::string_view name, const Pieces& pieces) {
+  if (!fits_) return std::nullopt;
+  if (const std::optional<std::size_t> earlier = index_.Find(name)) return earlier;
+  std::uint64_t size = 0;
+  std::uint32_t crc = 0;
+  const bool measured = pieces([&](std::string_view piece) {
+    size += piece.size();
+    crc = Crc32(piece, crc);
+    return size <= kOverflow32;
+  });
+  if (!measured || !Admit(name, size)) return std::nullopt;
+  std::string header = Enter(name, size, crc);
+
+  // The second round must give what the first one promised.
+  std::uint64_t given = 0;
+  std::uint32_t given_crc = 0;
+  const auto check = [&](std::string_view piece) {
+    given += piece.size();
+    given_crc = Crc32(piece, given_crc);
+    return given <= size;
+  };
+  bool written = false;
+  if (!stream_) {
+    std::vector<std::string> held;
+    held.push_back(std::move(header));
+    written = pieces([&](std::string_view piece) {
+      held.emplace_back(piece);
+      return check(piece);
+    });
+    held_.push_back(std::move(held));
+  } else {
+    written = PutPiece(header, pending_, Draft()) && pieces([&](std::string_view piece) {
+                return check(piece) && PutPiece(piece, pending_, Draft());
+              });
+  }
+  if (!written || given != size || given_crc != crc) {
+    Refuse();
+    return std::nullopt;
+  }
+  return offsets_.size() - 1;
+}
+
+std::string_view Writer::NameAt(std::size_t position) const {
+  const std::string_view header = LocalHeaderAt(position);
+  return header.empty() ? header : header.substr(kLocalHeaderSize);
 }
 
 bool Writer::AddFile(std::string_view name, const File& source) {
   const std::optional<std::uint64_t> size = source.RegularSize();
   if (!size) return false;
-  if (!Admit(name, *size)) return true;
+  if (!fits_ || index_.Find(name) || !Admit(name, *size)) return true;
   std::string bytes(*size + 1, '\0');  // one byte more, to notice a file that is still growing
   if (source.ReadAt(0, bytes) != *size) return false;
   bytes.pop_back();
@@ -78,67 +132,127 @@ void Writer::Refuse() {
 }
 
 std::uint64_t Writer::size() const {
-  return directory_offset_ + directory_size_ + EndRecordsSize(items_.size());
+  return directory_offset_ + directory_size_ + EndRecordsSize(offsets_.size());
 }
 
 bool Writer::WriteTo(File& file) const {
   if (!fits_ || stream_) return false;
+  const Sink sink = {file, nullptr};
   std::string pending;
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (!PutEntry(items_[i], held_[i], pending, file)) return false;
+  for (const std::vector<std::string>& pieces : held_) {
+    for (const std::string& piece : pieces) {
+      if (!PutPiece(piece, pending, sink)) return false;
+    }
   }
-  return PutDirectory(pending, file);
+  return PutDirectory(pending, sink);
 }
 
 bool Writer::Finish() {
   if (!fits_ || !stream_) return false;
-  const bool written = PutDirectory(pending_, *stream_);
+  const bool written = PutDirectory(pending_, Draft());
   Refuse();
   return written;
 }
 
-bool Writer::PutEntry(const Item& item, const std::vector<std::string>& pieces,
-                      std::string& pending, File& file) {
-  pending += kLocalHeaderSignature;
-  PutSharedFields(pending, item);
-  pending += item.name;
-  // Small pieces gather into blocks, and large ones go to the file from where they are.
-  for (const std::string& piece : pieces) {
-    if (piece.size() < kBlockSize) {
-      pending += piece;
-    } else if (!Flush(pending, file) || !file.Write(piece)) {
-      return false;
-    }
-    if (pending.size() >= kBlockSize && !Flush(pending, file)) return false;
-  }
+bool Writer::Sink::Write(std::string_view bytes) const {
+  if (!offset) return file.Write(bytes);
+  if (!file.WriteAt(*offset, bytes)) return false;
+  *offset += bytes.size();
   return true;
 }
 
-bool Writer::PutDirectory(std::string& pending, File& file) const {
-  for (const Item& item : items_) {
-    pending += kCentralHeaderSignature;
-    Put<std::uint16_t>(pending, kFormatVersion);
-    PutSharedFields(pending, item);
-    Put<std::uint16_t>(pending, 0);  // comment length
-    Put<std::uint16_t>(pending, 0);  // disk
-    Put<std::uint16_t>(pending, 0);  // internal attributes
-    Put<std::uint32_t>(pending, kDosArchiveAttribute);
-    Put<std::uint32_t>(pending, item.offset);
-    pending += item.name;
-    if (pending.size() >= kBlockSize && !Flush(pending, file)) return false;
+// Small pieces gather into blocks, and large ones go to the file from where they are.
+bool Writer::PutPiece(std::string_view piece, std::string& pending, const Sink& sink) {
+  const auto flush = [&] {
+    const bool written = sink.Write(pending);
+    pending.clear();
+    return written;
+  };
+  if (piece.size() < kBlockSize) {
+    pending += piece;
+  } else if (!flush() || !sink.Write(piece)) {
+    return false;
   }
-  PutEndRecords(pending);
-  return Flush(pending, file);
+  return pending.size() < kBlockSize || flush();
 }
 
-// Whether to store the entry. One that does not fit spoils the archive.
+// A central header is a local one with a few more fields.
+bool Writer::PutDirectory(std::string& pending, const Sink& sink) const {
+  std::string local;  // a copy, since one read back may lie in `pending`
+  std::string central;
+  for (std::size_t i = 0; i < offsets_.size(); ++i) {
+    local = LocalHeaderAt(i);
+    if (local.empty()) return false;
+    central = kCentralHeaderSignature;
+    Put<std::uint16_t>(central, kFormatVersion);
+    central.append(local, kLocalHeaderSignature.size(),
+                   kLocalHeaderSize - kLocalHeaderSignature.size());
+    Put<std::uint16_t>(central, 0);  // comment length
+    Put<std::uint16_t>(central, 0);  // disk
+    Put<std::uint16_t>(central, 0);  // internal attributes
+    Put<std::uint32_t>(central, kDosArchiveAttribute);
+    Put<std::uint32_t>(central, offsets_[i]);
+    central.append(local, kLocalHeaderSize);
+    if (!PutPiece(central, pending, sink)) return false;
+  }
+  PutEndRecords(pending);
+  const bool written = sink.Write(pending);
+  pending.clear();
+  return written;
+}
+
+std::string_view Writer::LocalHeaderAt(std::size_t position) const {
+  constexpr std::size_t kNameSizeAt = 26;
+  if (!stream_) return held_[position].front();
+  const std::uint64_t offset = offsets_[position];
+  const std::string_view fixed = ReadBack(offset, kLocalHeaderSize);
+  if (fixed.size() != kLocalHeaderSize) return {};
+  const std::size_t size = kLocalHeaderSize + Get<std::uint16_t>(&fixed[kNameSizeAt]);
+  const std::string_view header = ReadBack(offset, size);
+  return header.size() == size ? header : std::string_view();
+}
+
+std::string_view Writer::ReadBack(std::uint64_t offset, std::size_t size) const {
+  if (offset >= written_) {
+    if (offset - written_ > pending_.size()) return {};
+    return std::string_view(pending_).substr(offset - written_, size);
+  }
+  if (offset < window_at_ || offset + size > window_at_ + window_.size()) {
+    // Only what is in the file already, which never changes.
+    window_.resize(std::max<std::uint64_t>(size, std::min(kReadBackSize, written_ - offset)));
+    window_.resize(stream_->ReadAt(offset, window_));
+    window_at_ = offset;
+  }
+  return std::string_view(window_).substr(offset - window_at_, size);
+}
+
 bool Writer::Admit(std::string_view name, std::uint64_t size) {
-  if (!fits_ || names_.Find(name)) return false;
+  if (!fits_) return false;
   const std::uint64_t headers = kLocalHeaderSize + kCentralHeaderSize + 2 * name.size();
   const std::uint64_t total =
-      directory_offset_ + directory_size_ + headers + size + EndRecordsSize(items_.size() + 1);
+      directory_offset_ + directory_size_ + headers + size + EndRecordsSize(offsets_.size() + 1);
   fits_ = name.size() <= kOverflow16 && total <= kOverflow32;
   return fits_;
+}
+
+std::string Writer::Enter(std::string_view name, std::uint64_t size, std::uint32_t crc) {
+  std::string header(kLocalHeaderSignature);
+  Put<std::uint16_t>(header, kVersionForStored);
+  Put<std::uint16_t>(header, kUtf8NameFlag);
+  Put<std::uint16_t>(header, static_cast<std::uint16_t>(Method::kStored));
+  Put<std::uint32_t>(header, DosTimeNow());
+  Put<std::uint32_t>(header, crc);
+  Put<std::uint32_t>(header, size);  // compressed
+  Put<std::uint32_t>(header, size);
+  Put<std::uint16_t>(header, name.size());
+  Put<std::uint16_t>(header, 0);  // extra field length
+  header += name;
+
+  offsets_.push_back(static_cast<std::uint32_t>(directory_offset_));
+  directory_offset_ += kLocalHeaderSize + name.size() + size;
+  directory_size_ += kCentralHeaderSize + name.size();
+  index_.Add(name);
+  return header;
 }
 
 // Converting to local time costs more than adding a small entry, so it is done once a second.
@@ -150,30 +264,17 @@ std::uint32_t Writer::DosTimeNow() {
   return dos_time_;
 }
 
-// The run of fields that the local and the central header have in common.
-void Writer::PutSharedFields(std::string& out, const Item& item) {
-  Put<std::uint16_t>(out, kVersionForStored);
-  Put<std::uint16_t>(out, kUtf8NameFlag);
-  Put<std::uint16_t>(out, static_cast<std::uint16_t>(Method::kStored));
-  Put<std::uint32_t>(out, item.dos_time);
-  Put<std::uint32_t>(out, item.crc);
-  Put<std::uint32_t>(out, item.size);  // compressed
-  Put<std::uint32_t>(out, item.size);
-  Put<std::uint16_t>(out, item.name.size());
-  Put<std::uint16_t>(out, 0);  // extra field length
-}
-
 void Writer::PutEndRecords(std::string& out) const {
-  const bool zip64 = NeedsZip64(items_.size());
+  const bool zip64 = NeedsZip64(offsets_.size());
   if (zip64) {
     out += kZip64EndSignature;
     Put<std::uint64_t>(out, kZip64EndSize - 12);  // what follows this field
     Put<std::uint16_t>(out, kFormatVersion);
     Put<std::uint16_t>(out, kVersionForZip64);
-    Put<std::uint32_t>(out, 0);              // this disk
-    Put<std::uint32_t>(out, 0);              // the directory's disk
-    Put<std::uint64_t>(out, items_.size());  // on this disk
-    Put<std::uint64_t>(out, items_.size());
+    Put<std::uint32_t>(out, 0);                // this disk
+    Put<std::uint32_t>(out, 0);                // the directory's disk
+    Put<std::uint64_t>(out, offsets_.size());  // on this disk
+    Put<std::uint64_t>(out, offsets_.size());
     Put<std::uint64_t>(out, directory_size_);
     Put<std::uint64_t>(out, directory_offset_);
 
@@ -184,10 +285,10 @@ void Writer::PutEndRecords(std::string& out) const {
   }
   const auto field = [zip64](std::uint64_t value) { return zip64 ? kOverflow32 : value; };
   out += kEndSignature;
-  Put<std::uint16_t>(out, field(0));              // this disk
-  Put<std::uint16_t>(out, field(0));              // the directory's disk
-  Put<std::uint16_t>(out, field(items_.size()));  // on this disk
-  Put<std::uint16_t>(out, field(items_.size()));
+  Put<std::uint16_t>(out, field(0));                // this disk
+  Put<std::uint16_t>(out, field(0));                // the directory's disk
+  Put<std::uint16_t>(out, field(offsets_.size()));  // on this disk
+  Put<std::uint16_t>(out, field(offsets_.size()));
   Put<std::uint32_t>(out, field(directory_size_));
   Put<std::uint32_t>(out, field(directory_offset_));
   Put<std::uint16_t>(out, 0);  // comment length

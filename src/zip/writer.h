@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,18 +19,34 @@ namespace ZYN::zip {
 // its file as soon as the entry is added, or it holds them all in memory until WriteTo.
 class Writer {
  public:
+  // Hands each piece of an entry to `put`, which is false once the entry cannot take it. False if
+  // that or anything else fails. Called twice, it must give the same pieces.
+  using Pieces = std::function<bool(const std::function<bool(std::string_view)>& put)>;
+
   // Holds the entries.
-  Writer() = default;
-  // Writes them to `file`, which must outlive the writer; Finish completes the archive.
-  explicit Writer(File& file) : stream_(&file) {}
+  Writer();
+  // Writes them to `file` from its start, at offsets, and reads their names back from it when it
+  // needs them, so the file must be open for reading too, and outlive the writer. Finish completes
+  // the archive.
+  explicit Writer(File& file);
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
-  // All ignore a name that is already taken. AddFile is false when the source cannot be read.
-  void Add(std::string_view name, std::string bytes);
+  // All ignore a name that is already taken. The Adds return the position of the entry of that
+  // name, new or earlier, and nothing when they took none. AddFile is false when the source cannot
+  // be read.
+  std::optional<std::size_t> Add(std::string_view name, std::string bytes);
   // The entry's bytes are the pieces one after the other.
-  void Add(std::string_view name, std::vector<std::string> pieces);
+  std::optional<std::size_t> Add(std::string_view name, std::vector<std::string> pieces);
+  // Asks for the pieces once to learn their size and CRC-32, and once more as they are written, so
+  // that they never need to be all in memory at once, except where the writer holds its entries.
+  // Takes nothing when the first round fails, and spoils the archive when the second one does.
+  std::optional<std::size_t> Add(std::string_view name, const Pieces& pieces);
   bool AddFile(std::string_view name, const File& source);
+
+  // The name of the entry at a position that an Add returned, valid until the writer is used again.
+  // Empty if it cannot be read back.
+  std::string_view NameAt(std::size_t position) const;
 
   // False once an entry was refused because its name, or the archive, would outgrow the format's
   // 16-bit and 32-bit fields, once a write failed, or after Refuse. Such an archive is incomplete:
@@ -46,29 +65,42 @@ class Writer {
   bool Finish();
 
  private:
-  struct Item {
-    std::string name;
-    std::uint32_t size;
-    std::uint32_t crc;
-    std::uint32_t dos_time;
-    std::uint32_t offset;
+  // Where the bytes go: on from the last write, or at `offset`, which counts them.
+  struct Sink {
+    File& file;
+    std::uint64_t* offset;
+    bool Write(std::string_view bytes) const;
   };
+  Sink Draft() { return {*stream_, &written_}; }
 
+  // Whether to store the entry. One that does not fit spoils the archive.
   bool Admit(std::string_view name, std::uint64_t size);
+  // Lists an admitted entry, whose position is the last, and returns its local header.
+  std::string Enter(std::string_view name, std::uint64_t size, std::uint32_t crc);
   std::uint32_t DosTimeNow();
-  // Appends the entry to `pending`, or writes both to `file`. False if a write fails.
-  static bool PutEntry(const Item& item, const std::vector<std::string>& pieces,
-                       std::string& pending, File& file);
-  bool PutDirectory(std::string& pending, File& file) const;
-  static void PutSharedFields(std::string& out, const Item& item);
+  // Appends the piece to `pending`, or writes both. False if a write fails.
+  static bool PutPiece(std::string_view piece, std::string& pending, const Sink& sink);
+  bool PutDirectory(std::string& pending, const Sink& sink) const;
+  // The local header of the entry at a position, with its name. Empty if it cannot be read back.
+  std::string_view LocalHeaderAt(std::size_t position) const;
+  // The bytes of the file at `offset`, from the file or from what is still pending. Shorter if
+  // they cannot be read.
+  std::string_view ReadBack(std::uint64_t offset, std::size_t size) const;
   void PutEndRecords(std::string& out) const;
 
-  std::deque<Item> items_;  // never moves its elements, whose names `names_` points to
-  // The pieces of each item, unless they were written at once.
+  // The central directory repeats what the local headers say, so they are all the writer keeps of
+  // an entry: where it holds its entries, as their first pieces, and otherwise in its file, from
+  // which they are read back when needed.
+  std::deque<std::uint32_t> offsets_;  // of each entry's local header
+  // The local header and the bytes of each entry, unless they were written at once.
   std::vector<std::vector<std::string>> held_;
-  NameIndex names_;
+  NameIndex index_;
   File* stream_ = nullptr;
-  std::string pending_;  // what is yet to be written to `stream_`, less than a block
+  std::string pending_;        // what is yet to be written to `stream_`, less than a block
+  std::uint64_t written_ = 0;  // to `stream_`
+  // The bytes of the file from `window_at_` on, as last read back.
+  mutable std::string window_;
+  mutable std::uint64_t window_at_ = 0;
   std::uint64_t directory_offset_ = 0;
   std::uint64_t directory_size_ = 0;
   bool fits_ = true;
