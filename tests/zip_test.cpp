@@ -211,8 +211,11 @@ z.writestr('E', 'other')
 z.comment = bytes(65535))");
   for (int padding = 0; padding < 6; ++padding) {  // moves the signature across a block's edge
     Reader reader = Load(zip + std::string(padding, ' '));
+    // Asked twice in a row, the name must not be taken from the entry that follows the first.
+    EXPECT_TRUE(Holds(Read(reader, "e"), "first"));
     EXPECT_TRUE(Holds(Read(reader, "e"), "first"));
     EXPECT_TRUE(Holds(Read(reader, "E"), "other"));
+    EXPECT_TRUE(Holds(Read(reader, "e"), "first"));
   }
 }
 

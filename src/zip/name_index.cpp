@@ -16,13 +16,15 @@ void NameIndex::Reserve(std::size_t count) {
   while (slots_.size() < 2 * count) Grow();
 }
 
-void NameIndex::Add(std::string_view name) {
+bool NameIndex::Add(std::string_view name) {
   if (2 * count_ >= slots_.size()) Grow();
   if (!name_of_) names_.push_back(name);
   const std::uint32_t hash = HashOf(name);
   Slot& slot = slots_[SlotOf(name, hash)];
-  if (slot.position == kFree) slot = {hash, static_cast<std::uint32_t>(count_)};
+  const bool first = slot.position == kFree;
+  if (first) slot = {hash, static_cast<std::uint32_t>(count_)};
   ++count_;
+  return first;
 }
 
 std::optional<std::size_t> NameIndex::Find(std::string_view name) const {

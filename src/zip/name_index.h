@@ -24,9 +24,9 @@ class NameIndex {
   // Makes room for this many names in all.
   void Reserve(std::size_t count);
 
-  // Gives the name the next position. Unless the index asks for names, its bytes must stay where
-  // they are.
-  void Add(std::string_view name);
+  // Gives the name the next position, and tells whether it is the first of that name. Unless the
+  // index asks for names, its bytes must stay where they are.
+  bool Add(std::string_view name);
 
   // The first position of the name.
   std::optional<std::size_t> Find(std::string_view name) const;

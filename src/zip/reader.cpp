@@ -15,12 +15,19 @@ Reader::Reader(File file, std::optional<std::string_view> only)
                       : ReadDirectory(file_, file_size_)),
       in_use_(std::make_unique<bool[]>(directory_.entries.size())) {
   names_.Reserve(directory_.entries.size());
-  for (const Entry& entry : directory_.entries) names_.Add(entry.name);
+  first_of_name_.reserve(directory_.entries.size());
+  for (const Entry& entry : directory_.entries) first_of_name_.push_back(names_.Add(entry.name));
 }
 
 const Entry* Reader::Find(std::string_view name) const {
+  const std::vector<Entry>& entries = directory_.entries;
+  if (next_ < entries.size() && first_of_name_[next_] && entries[next_].name == name) {
+    return &entries[next_++];
+  }
   const std::optional<std::size_t> position = names_.Find(name);
-  return position ? &directory_.entries[*position] : nullptr;
+  if (!position) return nullptr;
+  next_ = *position + 1;
+  return &entries[*position];
 }
 
 std::unique_ptr<EntryStream> Reader::Open(const Entry& entry) {

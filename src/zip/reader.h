@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "zip/directory.h"
 #include "zip/entry_stream.h"
@@ -25,7 +26,7 @@ class Reader {
 
   const Directory& directory() const { return directory_; }
 
-  // The first entry of exactly this name, or null.
+  // The first entry of exactly this name, or null. Cheapest for names asked in directory order.
   const Entry* Find(std::string_view name) const;
 
   // `entry` must be one of this reader's, and the reader must outlive the stream. Null when the
@@ -38,6 +39,10 @@ class Reader {
   std::uint64_t file_size_;
   const Directory directory_;
   NameIndex names_;
+  std::vector<bool> first_of_name_;  // one for each entry
+  // Where a search starts. A file's records are mostly asked for in the order in which they were
+  // written, and comparing one name there spares a random look into a large index.
+  mutable std::size_t next_ = 0;
   std::unique_ptr<bool[]> in_use_;  // one for each entry
   ReadAhead ahead_;
 };
