@@ -328,7 +328,8 @@ void RootRecord::RegisterObject(std::string_view object_id, ObjectKind kind,
 
 std::string_view RootRecord::IdOf(std::size_t row) const {
   const std::uint64_t start = row == 0 ? 0 : registered_[row - 1].id_end;
-  return std::string_view(ids_).substr(start, registered_[row].id_end - start);
+  const std::string_view ids = ids_;
+  return ids.substr(start, registered_[row].id_end - start);
 }
 
 // As FindRepeats does, without a string for each id.

@@ -215,7 +215,8 @@ std::string_view Writer::LocalHeaderAt(std::size_t position) const {
 std::string_view Writer::ReadBack(std::uint64_t offset, std::size_t size) const {
   if (offset >= written_) {
     if (offset - written_ > pending_.size()) return {};
-    return std::string_view(pending_).substr(offset - written_, size);
+    const std::string_view pending = pending_;
+    return pending.substr(offset - written_, size);
   }
   if (offset < window_at_ || offset + size > window_at_ + window_.size()) {
     // Only what is in the file already, which never changes.
@@ -223,7 +224,8 @@ std::string_view Writer::ReadBack(std::uint64_t offset, std::size_t size) const 
     window_.resize(stream_->ReadAt(offset, window_));
     window_at_ = offset;
   }
-  return std::string_view(window_).substr(offset - window_at_, size);
+  const std::string_view window = window_;
+  return window.substr(offset - window_at_, size);
 }
 
 bool Writer::Admit(std::string_view name, std::uint64_t size) {
