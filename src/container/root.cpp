@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <tuple>
 #include <utility>
 
 #include <google/protobuf/io/coded_stream.h>
@@ -332,29 +331,8 @@ std::string_view RootRecord::IdOf(std::size_t row) const {
   return ids.substr(start, registered_[row].id_end - start);
 }
 
-// As FindRepeats does, without a string for each id.
 std::vector<bool> RootRecord::FindRepeatedIds() const {
-  struct Place {
-    std::uint32_t hash;
-    std::uint32_t row;
-  };
-  std::vector<Place> places(registered_.size());
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    places[i] = {static_cast<std::uint32_t>(std::hash<std::string_view>()(IdOf(i))),
-                 static_cast<std::uint32_t>(i)};
-  }
-  // The hash comes first, so that hardly any comparison touches an id; the row last, so that the
-  // first of equal ids comes first.
-  std::sort(places.begin(), places.end(), [this](const Place& a, const Place& b) {
-    if (a.hash != b.hash) return a.hash < b.hash;
-    return std::tuple(IdOf(a.row), a.row) < std::tuple(IdOf(b.row), b.row);
-  });
-  std::vector<bool> repeated(places.size());
-  for (std::size_t i = 1; i < places.size(); ++i) {
-    repeated[places[i].row] =
-        places[i - 1].hash == places[i].hash && IdOf(places[i - 1].row) == IdOf(places[i].row);
-  }
-  return repeated;
+  return FindRepeats(registered_.size(), [this](std::size_t row) { return IdOf(row); });
 }
 
 bool RootRecord::Store(ZYNXArchive& archive, const std::string& record_name) const {
