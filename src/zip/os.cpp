@@ -235,7 +235,7 @@ bool File::Close() { return *this && close(Native(std::exchange(handle_, kClosed
 bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
   File folder = File::Open(to.parent_path(), File::Mode::kRead);
   if (std::rename(from.c_str(), to.c_str()) != 0) return false;
-  if (folder) folder.Sync();  // too late to fail: the earlier file is gone
+  if (folder) static_cast<void>(folder.Sync());  // too late to fail: the earlier file is gone
   return true;
 }
 
