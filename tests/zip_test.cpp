@@ -563,5 +563,18 @@ z.writestr('e', 'second'))");
   EXPECT_TRUE(Reader(File::Open(path_, File::Mode::kRead), "x").directory().entries.empty());
 }
 
+TEST_F(ZipTest, ANameThatCannotBeReadBackSpoilsTheArchive) {
+  WriteFile(path_, "");
+  File file = File::Open(path_, File::Mode::kWrite);  // so that every read back fails
+  Writer writer(file);
+  ASSERT_TRUE(writer.Add("first", Noise(kBlockSize)));  // which goes to the file at once
+  const auto naming = [&](const std::function<bool(std::string_view)>& put) {
+    return put(writer.NameAt(0));
+  };
+  EXPECT_EQ(writer.Add("second", naming), std::nullopt);
+  EXPECT_FALSE(writer.fits());
+  EXPECT_FALSE(writer.Finish());
+}
+
 }  // namespace
 }  // namespace ZYN::zip
