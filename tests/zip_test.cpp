@@ -175,8 +175,9 @@ TEST_F(ZipTest, SwitchesToZip64At65535Entries) {
   EXPECT_TRUE(writer.Add("large", large));
   for (std::size_t count : {65534, 65535, 65537}) {
     SCOPED_TRACE(count);
-    for (std::size_t i = 1; i < count; ++i)
+    for (std::size_t i = 1; i < count; ++i) {
       EXPECT_TRUE(writer.Add(std::to_string(i), std::to_string(i * 7)));
+    }
     const std::string zip = Save(writer);
     EXPECT_TRUE(Run("unzip -tqq a.zip"));
     if (count == 65534) {

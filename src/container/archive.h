@@ -112,14 +112,15 @@ class ZYNXArchive {
   [[nodiscard]] std::optional<std::size_t> AddRecord(std::vector<std::string> pieces,
                                                      const std::string& record_name);
   // `write` hands the pieces to the function it is given, and is called twice: once to measure the
-  // record and once to store it, so that the whole record need not be in memory.
+  // record and once to store it, so that the whole record need not be in memory. When `write`
+  // fails, the container takes nothing, and fails if that was its own failure, or the second call.
   using RecordWriter = std::function<bool(const std::function<bool(std::string_view)>& put)>;
   [[nodiscard]] std::optional<std::size_t> AddRecord(const RecordWriter& write,
                                                      const std::string& record_name);
   void AddFile(const UTF16String& source_path, const UTF16String& entry_name);
 
   // The name of an entry that AddRecord returned, valid until the container is used again. Empty
-  // once the container has failed, or when the name cannot be read back from the draft.
+  // once the container has failed; a name that cannot be read back from the draft fails it.
   [[nodiscard]] std::string_view RecordName(std::size_t entry);
 
   // Makes the destructor act as after a failed write-out, and removes the draft at once.

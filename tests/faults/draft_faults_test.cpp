@@ -58,7 +58,9 @@ bool Fails(const char* call, const fs::path& path) {
   return true;
 }
 
-bool Fails(const char* call, int descriptor) { return Fails(call, PathOfDescriptor(descriptor)); }
+bool Fails(const char* call, int descriptor) {
+  return faults.armed && Fails(call, PathOfDescriptor(descriptor));
+}
 
 void NoteWrite(int descriptor, bool done) {
   if (done && faults.armed && PathOfDescriptor(descriptor) == faults.target) {
@@ -212,28 +214,28 @@ std::string ExportFailing(const fs::path& path, bool in_place, int fail_at) {
     ZYNXExporter exporter(PathOf(path));
     exporter.Context()->SetEventManager(&events);
     ExportObject(exporter, RootFile("file"));
-    for (int i = 0; i < kParts; ++i)
+    for (int i = 0; i < kParts; ++i) {
       ExportObject(exporter, HostObject<IPart>(UTF8String("part " + std::to_string(i))));
+    }
     ExportObject(exporter, Cloud("cloud"));
     exporter.ExportRoot();
   }
   faults.armed = false;
-  const std::string failed = faults.failed;
+  std::string failed = faults.failed;
   SCOPED_TRACE(failed.empty() ? "nothing failed" : failed + " failed");
 
   EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(path.parent_path()), {}),
               ElementsAre(path));
+  EXPECT_TRUE(in_place || !faults.target_written);
   if (!events.lines.empty()) {
     EXPECT_THAT(events.lines, ElementsAre("writer: File can not be written: " + path.string()));
     // In place, a failure after the first write cannot be undone.
     if (!faults.target_written) {
       EXPECT_TRUE(ReadFile(path) == "earlier");
     }
-    EXPECT_TRUE(in_place || !faults.target_written);
     EXPECT_FALSE(failed.empty());
     return failed;
   }
-  EXPECT_TRUE(in_place || !faults.target_written);
   const Import import(path);
   EXPECT_THAT(import.events(), ElementsAre());
   EXPECT_EQ(import.collector().objects().size(), kParts + 2u);
