@@ -99,7 +99,7 @@ class ArchiveTest : public testing::Test {
 
   void Write(const Entries& entries) {
     ZYNXArchive archive = ForWriting();
-    for (const auto& [name, bytes] : entries) archive.AddRecord(bytes, name);
+    for (const auto& [name, bytes] : entries) static_cast<void>(archive.AddRecord(bytes, name));
   }
 
   std::optional<std::string> Read(const char* name) {
@@ -255,9 +255,9 @@ TEST_F(ArchiveTest, AFailedWriteOutLeavesTheFolderAsItWas) {
       {"4 GiB in all",
        [&] {
          ZYNXArchive archive = ForWriting();
-         archive.AddRecord(std::string(2000, 'x'), "a");
+         EXPECT_TRUE(archive.AddRecord(std::string(2000, 'x'), "a"));
          archive.AddFile(PathOf(sources / "sparse"), u"b");
-         archive.AddRecord("fits", "c");
+         EXPECT_FALSE(archive.AddRecord("fits", "c"));
        }},
   };
   for (const auto& [what, fail] : failures) {
@@ -302,7 +302,7 @@ TEST_F(ArchiveTest, KeepsItsPlaceWhenTheWorkingFolderChanges) {
   fs::current_path(folder_.path());
   {
     ZYNXArchive archive(UTF16String(UTF8String(kName)), false);
-    archive.AddRecord("bytes", "a");
+    EXPECT_TRUE(archive.AddRecord("bytes", "a"));
     fs::current_path(elsewhere.path());
   }
   fs::current_path(original);

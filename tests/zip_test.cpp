@@ -70,7 +70,7 @@ class ZipTest : public testing::Test {
     return std::system(("cd '" + folder_.path().string() + "' && " + command).c_str()) == 0;
   }
 
-  std::string Save(const Writer& writer) {
+  std::string Save(Writer& writer) {
     std::filesystem::remove(path_);
     File file = File::Open(path_, File::Mode::kWriteOrCreate);
     EXPECT_TRUE(writer.WriteTo(file));
@@ -140,9 +140,9 @@ TEST(KeyedHashTest, GivesThePublishedValues) {
 TEST_F(ZipTest, WritesTheExactLayout) {
   const std::time_t before = std::time(nullptr);
   Writer writer;
-  writer.Add("b", "123456789");
-  writer.Add("b", "ignored");
-  writer.Add("a", "");
+  EXPECT_EQ(writer.Add("b", "123456789"), 0u);
+  EXPECT_EQ(writer.Add("b", "ignored"), 0u);
+  EXPECT_EQ(writer.Add("a", ""), 1u);
   const std::string zip = Save(writer);
   const std::string b_time = zip.substr(10, 4);
   const std::string a_time = zip.substr(50, 4);
@@ -172,10 +172,12 @@ TEST_F(ZipTest, WritesTheExactLayout) {
 TEST_F(ZipTest, SwitchesToZip64At65535Entries) {
   const std::string large = Noise(3 * kBlockSize + 1);
   Writer writer;
-  writer.Add("large", large);
+  EXPECT_TRUE(writer.Add("large", large));
   for (std::size_t count : {65534, 65535, 65537}) {
     SCOPED_TRACE(count);
-    for (std::size_t i = 1; i < count; ++i) writer.Add(std::to_string(i), std::to_string(i * 7));
+    for (std::size_t i = 1; i < count; ++i) {
+      EXPECT_TRUE(writer.Add(std::to_string(i), std::to_string(i * 7)));
+    }
     const std::string zip = Save(writer);
     EXPECT_TRUE(Run("unzip -tqq a.zip"));
     if (count == 65534) {
@@ -201,10 +203,10 @@ TEST_F(ZipTest, SwitchesToZip64At65535Entries) {
 
 TEST_F(ZipTest, RefusesANameThatOutgrowsItsField) {
   Writer writer;
-  writer.Add(std::string(65535, 'n'), "x");
+  EXPECT_TRUE(writer.Add(std::string(65535, 'n'), "x"));
   Reader reader = Load(Save(writer));
   EXPECT_TRUE(Holds(Read(reader, std::string(65535, 'n')), "x"));
-  writer.Add(std::string(65536, 'n'), "x");
+  EXPECT_FALSE(writer.Add(std::string(65536, 'n'), "x"));
   EXPECT_FALSE(writer.fits());
 }
 
@@ -235,7 +237,7 @@ z.comment = bytes(65535))");
 
 TEST_F(ZipTest, GivesNoStreamForAnEntryThatCannotBeRead) {
   Writer writer;
-  writer.Add("e", "0123456789");
+  EXPECT_TRUE(writer.Add("e", "0123456789"));
   const std::string zip = Save(writer);
   const std::size_t header = zip.find(kCentralHeaderSignature);
   const auto sized = [&](std::uint32_t size) {
@@ -262,7 +264,7 @@ TEST_F(ZipTest, GivesNoStreamForAnEntryThatCannotBeRead) {
 
 TEST_F(ZipTest, NoticesAFileThatShrinksWhileItIsRead) {
   Writer writer;
-  writer.Add("e", Noise(3 * kBlockSize));
+  EXPECT_TRUE(writer.Add("e", Noise(3 * kBlockSize)));
   Reader reader = Load(Save(writer));
   std::filesystem::resize_file(path_, 2 * kBlockSize);
   EXPECT_TRUE(IsRefused(Read(reader, "e")));
@@ -270,7 +272,7 @@ TEST_F(ZipTest, NoticesAFileThatShrinksWhileItIsRead) {
 
 TEST_F(ZipTest, ReadsLzmaWithoutAnEndMarker) {
   Writer writer;
-  writer.Add("e", FromHex("0914 0500 5d 00000400 00188c82b6c411345c4ee046b764"));
+  EXPECT_TRUE(writer.Add("e", FromHex("0914 0500 5d 00000400 00188c82b6c411345c4ee046b764")));
   std::string zip = Save(writer);
   const std::size_t header = zip.find(kCentralHeaderSignature);
   zip = With<std::uint16_t>(zip, header + kMethod, 14);
@@ -357,8 +359,7 @@ TEST_F(ZipTest, WritesEachEntryAsItComesAsItWouldHaveWrittenThemAll) {
   Writer streamed(file);
   Writer held;
   const auto add = [&](const std::string& name, const std::string& bytes) {
-    streamed.Add(name, bytes);
-    held.Add(name, bytes);
+    EXPECT_EQ(streamed.Add(name, bytes), held.Add(name, bytes));
   };
   add("large", large);
   EXPECT_GT(file.RegularSize(), large.size());
@@ -366,8 +367,7 @@ TEST_F(ZipTest, WritesEachEntryAsItComesAsItWouldHaveWrittenThemAll) {
   add("large", "ignored");
   add("", "");
   std::vector<std::string> pieces = {"head", large, "", "tail"};
-  streamed.Add("pieces", pieces);
-  held.Add("pieces", "head" + large + "tail");
+  EXPECT_EQ(streamed.Add("pieces", pieces), held.Add("pieces", "head" + large + "tail"));
   add("last", large);
   EXPECT_EQ(streamed.size(), held.size());
   EXPECT_TRUE(streamed.Finish());
@@ -378,9 +378,9 @@ TEST_F(ZipTest, WritesEachEntryAsItComesAsItWouldHaveWrittenThemAll) {
 TEST_F(ZipTest, StopsAtTheFirstWriteThatFails) {
   File file = File::Open("/dev/full", File::Mode::kWrite);
   Writer writer(file);
-  writer.Add("small", "x");
+  EXPECT_TRUE(writer.Add("small", "x"));
   EXPECT_TRUE(writer.fits());
-  writer.Add("large", Noise(kBlockSize));
+  EXPECT_FALSE(writer.Add("large", Noise(kBlockSize)));
   EXPECT_FALSE(writer.fits());
   EXPECT_FALSE(writer.Finish());
 }
@@ -402,8 +402,8 @@ TEST_F(ZipTest, TakesAnEntryInPiecesThatItAsksForTwice) {
     EXPECT_EQ(writer->Add("first", pieces), 0u);  // taken: nothing is asked for
     EXPECT_EQ(writer->NameAt(1), "pieces");
   }
-  joined.Add("first", "1");
-  joined.Add("pieces", "head" + large + "tail");
+  EXPECT_TRUE(joined.Add("first", "1"));
+  EXPECT_TRUE(joined.Add("pieces", "head" + large + "tail"));
   EXPECT_TRUE(streamed.Finish());
   EXPECT_EQ(WithoutTimes(ReadFile(streamed_path)), WithoutTimes(Save(joined)));
   EXPECT_EQ(WithoutTimes(Save(held)), WithoutTimes(Save(joined)));
@@ -491,10 +491,10 @@ TEST_F(ZipTest, HandsOutBlocksPlacedAsInTheFile) {
   const std::string large = Noise(3 * kBlockSize + 5);
   const std::string small = Noise(kBlockSize - 100);
   Writer writer;
-  writer.Add("a", "short");
-  writer.Add("bb", small);
-  writer.Add("ccc", large);
-  writer.Add("d", "");
+  EXPECT_TRUE(writer.Add("a", "short"));
+  EXPECT_TRUE(writer.Add("bb", small));
+  EXPECT_TRUE(writer.Add("ccc", large));
+  EXPECT_TRUE(writer.Add("d", ""));
   const std::string zip = Save(writer);
   Reader reader = Load(zip);
   for (const Entry& entry : reader.directory().entries) {
@@ -511,7 +511,7 @@ TEST_F(ZipTest, HandsOutBlocksPlacedAsInTheFile) {
 TEST_F(ZipTest, SharesThePositionOfBlocksAndStream) {
   const std::string bytes = Noise(2 * kBlockSize);
   Writer writer;
-  writer.Add("e", bytes);
+  EXPECT_TRUE(writer.Add("e", bytes));
   Reader reader = Load(Save(writer));
   const auto stream = reader.Open(*reader.Find("e"));
   const std::span<const char> first = stream->Next();
@@ -531,10 +531,10 @@ TEST_F(ZipTest, ReadsRunsOfSmallEntriesAhead) {
   for (int i = 0; i < 5000; ++i) {
     const std::size_t size = i % 1000 == 500 ? kBlockSize : static_cast<std::size_t>(i % 300);
     contents.push_back(Noise(size) + std::to_string(i));
-    writer.Add(std::to_string(i), contents.back());
+    EXPECT_TRUE(writer.Add(std::to_string(i), contents.back()));
   }
   const std::string large = Noise(kBlockSize + 1);
-  writer.Add("large", large);
+  EXPECT_TRUE(writer.Add("large", large));
   Reader reader = Load(Save(writer));
   // The second entry is the first to come from the window, and its stream keeps the bytes while
   // the others move the window on, several times over.
@@ -562,6 +562,19 @@ z.writestr('e', 'second'))");
   EXPECT_TRUE(Holds(Read(reader, "e"), "first"));
   EXPECT_FALSE(Read(reader, "a"));
   EXPECT_TRUE(Reader(File::Open(path_, File::Mode::kRead), "x").directory().entries.empty());
+}
+
+TEST_F(ZipTest, ANameThatCannotBeReadBackSpoilsTheArchive) {
+  WriteFile(path_, "");
+  File file = File::Open(path_, File::Mode::kWrite);  // so that every read back fails
+  Writer writer(file);
+  ASSERT_TRUE(writer.Add("first", Noise(kBlockSize)));  // which goes to the file at once
+  const auto naming = [&](const std::function<bool(std::string_view)>& put) {
+    return put(writer.NameAt(0));
+  };
+  EXPECT_EQ(writer.Add("second", naming), std::nullopt);
+  EXPECT_FALSE(writer.fits());
+  EXPECT_FALSE(writer.Finish());
 }
 
 }  // namespace

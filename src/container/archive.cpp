@@ -75,7 +75,7 @@ zip::Verdict Copy(zip::Reader& reader, const zip::Entry& entry, zip::File& file)
   const std::unique_ptr<zip::EntryStream> stream = reader.Open(entry);
   const zip::Verdict verdict =
       stream && stream->CopyTo(file) ? stream->Finish() : zip::Verdict::kUnreadable;
-  if (verdict == zip::Verdict::kUnreadable) file.Resize(0);
+  if (verdict == zip::Verdict::kUnreadable) static_cast<void>(file.Resize(0));
   return file.Close() ? verdict : zip::Verdict::kUnreadable;
 }
 
@@ -192,7 +192,7 @@ std::optional<std::size_t> ZYNXArchive::AddRecord(const RecordWriter& write,
   return entry;
 }
 
-std::string_view ZYNXArchive::RecordName(std::size_t entry) const {
+std::string_view ZYNXArchive::RecordName(std::size_t entry) {
   return target_ ? target_->archive().NameAt(entry) : std::string_view();
 }
 

@@ -106,19 +106,22 @@ class ZYNXArchive {
   // at once, except where the path must be written in place: there they wait in memory. After a
   // failure, nothing more is written. AddRecord returns the entry of that name, new or earlier, for
   // RecordName; nothing when the container took none.
-  std::optional<std::size_t> AddRecord(std::string bytes, const std::string& record_name);
+  [[nodiscard]] std::optional<std::size_t> AddRecord(std::string bytes,
+                                                     const std::string& record_name);
   // The record's bytes are the pieces one after the other.
-  std::optional<std::size_t> AddRecord(std::vector<std::string> pieces,
-                                       const std::string& record_name);
+  [[nodiscard]] std::optional<std::size_t> AddRecord(std::vector<std::string> pieces,
+                                                     const std::string& record_name);
   // `write` hands the pieces to the function it is given, and is called twice: once to measure the
-  // record and once to store it, so that the whole record need not be in memory.
+  // record and once to store it, so that the whole record need not be in memory. When `write`
+  // fails, the container takes nothing, and fails if that was its own failure, or the second call.
   using RecordWriter = std::function<bool(const std::function<bool(std::string_view)>& put)>;
-  std::optional<std::size_t> AddRecord(const RecordWriter& write, const std::string& record_name);
+  [[nodiscard]] std::optional<std::size_t> AddRecord(const RecordWriter& write,
+                                                     const std::string& record_name);
   void AddFile(const UTF16String& source_path, const UTF16String& entry_name);
 
   // The name of an entry that AddRecord returned, valid until the container is used again. Empty
-  // once the container has failed, or when the name cannot be read back from the draft.
-  std::string_view RecordName(std::size_t entry) const;
+  // once the container has failed; a name that cannot be read back from the draft fails it.
+  [[nodiscard]] std::string_view RecordName(std::size_t entry);
 
   // Makes the destructor act as after a failed write-out, and removes the draft at once.
   void Abandon() noexcept;
@@ -143,7 +146,7 @@ class ZYNXArchive {
   ZYNXArchive(const UTF16String& path, OnlyRecord only);
 
   void DropFailedTarget() noexcept;
-  bool WriteOut() noexcept;
+  [[nodiscard]] bool WriteOut() noexcept;
   void Extract(const zip::Entry& entry, const UTF16String& folder);
   void Report(ArchiveProblem problem, const UTF8String& subject) const;
 

@@ -368,7 +368,8 @@ bool RootRecord::Store(ZYNXArchive& archive, const std::string& record_name) con
     block += fields_.SerializeAsString();
     return put(block);
   };
-  archive.AddRecord(write, record_name);
+  // Without its root the container loads nothing, so it must not replace an earlier file.
+  if (!archive.AddRecord(write, record_name)) archive.Abandon();
   return true;
 }
 

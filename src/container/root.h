@@ -34,8 +34,9 @@ class RootRecord {
   void RegisterObject(std::string_view object_id, ObjectKind kind, std::string_view record_name,
                       std::optional<std::size_t> entry);
   // Stores the root with the first row of each id, in the order of registration, as it is
-  // serialised. False, with nothing stored, for a root of 2 GiB or more.
-  bool Store(ZYNXArchive& archive, const std::string& record_name) const;
+  // serialised. False, with nothing stored, for a root of 2 GiB or more. A container that takes no
+  // root otherwise has failed, or is abandoned here, since without its root it loads nothing.
+  [[nodiscard]] bool Store(ZYNXArchive& archive, const std::string& record_name) const;
 
   // Leaves the last row of each id, as in any map, in stored order. Refuses what the generated
   // parser refuses, at the same byte.

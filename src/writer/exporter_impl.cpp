@@ -109,7 +109,7 @@ bool ZYNXExporterBaseImpl::AddRecordToArchive(std::optional<std::vector<std::str
     ReporterOf(context_).Error(kEntryNotWritten, name);
     return false;
   }
-  archive_.AddRecord(std::move(*pieces), std::string(name.View()));
+  static_cast<void>(archive_.AddRecord(std::move(*pieces), std::string(name.View())));
   return true;
 }
 

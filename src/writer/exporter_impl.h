@@ -105,8 +105,11 @@ class ZYNXExporterBaseImpl {
   void WriteObject(std::optional<std::string> bytes, const IObject& object, ObjectKind kind);
   void WriteObject(std::optional<std::vector<std::string>> pieces, const IObject& object,
                    ObjectKind kind);
-  bool AddRecordToArchive(std::optional<std::string> bytes, const UTF8String& name);
-  bool AddRecordToArchive(std::optional<std::vector<std::string>> pieces, const UTF8String& name);
+  // True when the record serialised. The container takes a record unless it has failed, which it
+  // reports itself when it is destroyed.
+  [[nodiscard]] bool AddRecordToArchive(std::optional<std::string> bytes, const UTF8String& name);
+  [[nodiscard]] bool AddRecordToArchive(std::optional<std::vector<std::string>> pieces,
+                                        const UTF8String& name);
 
   void ReportWriteOutProblem(ArchiveProblem problem, const UTF8String& subject) const noexcept;
 

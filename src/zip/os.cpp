@@ -217,8 +217,10 @@ bool File::WriteAt(std::uint64_t offset, std::string_view bytes) {
 }
 
 bool File::Reserve(std::uint64_t size) {
-  const int error = posix_fallocate(Native(handle_), 0, static_cast<off_t>(size));
-  return error != ENOSPC && error != EDQUOT && error != EFBIG;  // not every file system can reserve
+  int error = EINTR;
+  while (error == EINTR) error = posix_fallocate(Native(handle_), 0, static_cast<off_t>(size));
+  // Not every file system can reserve, and none reserves nothing; any other error is a failure.
+  return error == 0 || error == EOPNOTSUPP || error == EINVAL;
 }
 
 bool File::Resize(std::uint64_t size) {
@@ -235,7 +237,7 @@ bool File::Close() { return *this && close(Native(std::exchange(handle_, kClosed
 bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
   File folder = File::Open(to.parent_path(), File::Mode::kRead);
   if (std::rename(from.c_str(), to.c_str()) != 0) return false;
-  if (folder) folder.Sync();  // too late to fail: the earlier file is gone
+  if (folder) static_cast<void>(folder.Sync());  // too late to fail: the earlier file is gone
   return true;
 }
 

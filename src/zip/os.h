@@ -25,15 +25,15 @@ class File {
   };
 
   // A file that could not be opened converts to false, and error() tells why.
-  static File Open(const std::filesystem::path& path, Mode mode);
+  [[nodiscard]] static File Open(const std::filesystem::path& path, Mode mode);
 
   // Creates a file for writing and reading, with the permissions of `model` and, if allowed, its
   // owner. Fails if the path is taken.
-  static File CreateLike(const std::filesystem::path& path, const File& model);
+  [[nodiscard]] static File CreateLike(const std::filesystem::path& path, const File& model);
 
   File(File&& other) noexcept
       : handle_(std::exchange(other.handle_, kClosed)), error_(other.error_) {}
-  ~File() { Close(); }
+  ~File() { static_cast<void>(Close()); }
 
   explicit operator bool() const { return handle_ != kClosed; }
   std::error_code error() const { return error_; }
@@ -42,19 +42,19 @@ class File {
   std::optional<std::uint64_t> RegularSize() const;
 
   // Fills the buffer, unless the file ends or fails first. Returns the count of bytes read.
-  std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) const;
+  [[nodiscard]] std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) const;
 
   // Writes on from the last write, or from the start of the file.
-  bool Write(std::string_view bytes);
+  [[nodiscard]] bool Write(std::string_view bytes);
   // Writes at the offset. Where the file is also read or written this way, Write may then go
   // anywhere: on Windows, every read and write at an offset moves the place where Write goes on.
-  bool WriteAt(std::uint64_t offset, std::string_view bytes);
+  [[nodiscard]] bool WriteAt(std::uint64_t offset, std::string_view bytes);
 
   // Claims disk space for the first `size` bytes, which may lengthen the file.
-  bool Reserve(std::uint64_t size);
-  bool Resize(std::uint64_t size);
-  bool Sync();
-  bool Close();
+  [[nodiscard]] bool Reserve(std::uint64_t size);
+  [[nodiscard]] bool Resize(std::uint64_t size);
+  [[nodiscard]] bool Sync();
+  [[nodiscard]] bool Close();
 
  private:
   static constexpr std::intptr_t kClosed = -1;
@@ -68,7 +68,7 @@ class File {
 };
 
 // Replaces `to` by `from`, a file of the same folder, in one step.
-bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+[[nodiscard]] bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // All zero when the time has no calendar form.
 std::tm LocalTime(std::time_t time);

@@ -18,9 +18,9 @@ fs::path FollowLinks(const fs::path& path) {
   return fs::is_symlink(path, error) ? fs::canonical(path, error) : path;
 }
 
-bool Overwrite(File& file, std::uint64_t old_size, const Writer& archive) {
+bool Overwrite(File& file, std::uint64_t old_size, Writer& archive) {
   if (!file.Reserve(archive.size())) {
-    file.Resize(old_size);
+    static_cast<void>(file.Resize(old_size));  // the earlier content is whole either way
     return false;
   }
   return archive.WriteTo(file) && file.Resize(archive.size()) && file.Sync() && file.Close();
@@ -35,7 +35,7 @@ class Target::Draft {
       : path_(folder / RandomName()), file_(File::CreateLike(path_, model)), exists_(file_) {}
 
   ~Draft() {
-    file_.Close();
+    static_cast<void>(file_.Close());
     std::error_code ignored;
     if (exists_) fs::remove(path_, ignored);
   }

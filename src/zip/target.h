@@ -13,7 +13,7 @@ class Target {
  public:
   // Creates an empty file if the path is free. Null when that fails, or when the path names a
   // folder or an unreadable file. A relative path is resolved now.
-  static std::unique_ptr<Target> Claim(const std::filesystem::path& path);
+  [[nodiscard]] static std::unique_ptr<Target> Claim(const std::filesystem::path& path);
 
   Target(const Target&) = delete;
   Target& operator=(const Target&) = delete;
@@ -30,14 +30,14 @@ class Target {
   // Completes the archive and puts it in place: syncs the draft and renames it over the file. In
   // place, space is reserved first, but a failure after that cannot be undone. False if the
   // archive stopped fitting, or this fails. Call it once.
-  bool Commit();
+  [[nodiscard]] bool Commit();
 
  private:
   class Draft;
 
   explicit Target(std::filesystem::path path);
 
-  bool CreateIfMissing();
+  [[nodiscard]] bool CreateIfMissing();
   // Picks the way the entries go.
   void Prepare(bool regular);
 

@@ -51,6 +51,7 @@ std::optional<std::size_t> Writer::Add(std::string_view name, std::vector<std::s
   std::uint32_t crc = 0;
   for (const std::string& piece : pieces) crc = Crc32(piece, crc);
   std::string header = Enter(name, size, crc);
+  if (!fits_) return std::nullopt;
   if (!stream_) {
     pieces.insert(pieces.begin(), std::move(header));
     held_.push_back(std::move(pieces));
@@ -77,8 +78,10 @@ std::optional<std::size_t> Writer::Add(std::string_view name, const Pieces& piec
     crc = Crc32(piece, crc);
     return size <= kOverflow32;
   });
+  // A writer that failed meanwhile admits nothing.
   if (!measured || !Admit(name, size)) return std::nullopt;
   std::string header = Enter(name, size, crc);
+  if (!fits_) return std::nullopt;
 
   // The second round must give what the first one promised.
   std::uint64_t given = 0;
@@ -86,7 +89,7 @@ std::optional<std::size_t> Writer::Add(std::string_view name, const Pieces& piec
   const auto check = [&](std::string_view piece) {
     given += piece.size();
     given_crc = Crc32(piece, given_crc);
-    return given <= size;
+    return fits_ && given <= size;
   };
   bool written = false;
   if (!stream_) {
@@ -102,14 +105,14 @@ std::optional<std::size_t> Writer::Add(std::string_view name, const Pieces& piec
                 return check(piece) && PutPiece(piece, pending_, Draft());
               });
   }
-  if (!written || given != size || given_crc != crc) {
+  if (!written || !fits_ || given != size || given_crc != crc) {
     Refuse();
     return std::nullopt;
   }
   return offsets_.size() - 1;
 }
 
-std::string_view Writer::NameAt(std::size_t position) const {
+std::string_view Writer::NameAt(std::size_t position) {
   const std::string_view header = LocalHeaderAt(position);
   return header.empty() ? header : header.substr(kLocalHeaderSize);
 }
@@ -121,7 +124,7 @@ bool Writer::AddFile(std::string_view name, const File& source) {
   std::string bytes(*size + 1, '\0');  // one byte more, to notice a file that is still growing
   if (source.ReadAt(0, bytes) != *size) return false;
   bytes.pop_back();
-  Add(name, std::move(bytes));
+  static_cast<void>(Add(name, std::move(bytes)));  // a failure spoils the archive
   return true;
 }
 
@@ -135,7 +138,7 @@ std::uint64_t Writer::size() const {
   return directory_offset_ + directory_size_ + EndRecordsSize(offsets_.size());
 }
 
-bool Writer::WriteTo(File& file) const {
+bool Writer::WriteTo(File& file) {
   if (!fits_ || stream_) return false;
   const Sink sink = {file, nullptr};
   std::string pending;
@@ -177,7 +180,7 @@ bool Writer::PutPiece(std::string_view piece, std::string& pending, const Sink& 
 }
 
 // A central header is a local one with a few more fields.
-bool Writer::PutDirectory(std::string& pending, const Sink& sink) const {
+bool Writer::PutDirectory(std::string& pending, const Sink& sink) {
   std::string local;  // a copy, since one read back may lie in `pending`
   std::string central;
   for (std::size_t i = 0; i < offsets_.size(); ++i) {
@@ -201,7 +204,7 @@ bool Writer::PutDirectory(std::string& pending, const Sink& sink) const {
   return written;
 }
 
-std::string_view Writer::LocalHeaderAt(std::size_t position) const {
+std::string_view Writer::LocalHeaderAt(std::size_t position) {
   constexpr std::size_t kNameSizeAt = 26;
   if (!stream_) return held_[position].front();
   const std::uint64_t offset = offsets_[position];
@@ -212,7 +215,7 @@ std::string_view Writer::LocalHeaderAt(std::size_t position) const {
   return header.size() == size ? header : std::string_view();
 }
 
-std::string_view Writer::ReadBack(std::uint64_t offset, std::size_t size) const {
+std::string_view Writer::ReadBack(std::uint64_t offset, std::size_t size) {
   if (offset >= written_) {
     if (offset - written_ > pending_.size()) return {};
     const std::string_view pending = pending_;
@@ -221,8 +224,12 @@ std::string_view Writer::ReadBack(std::uint64_t offset, std::size_t size) const 
   if (offset < window_at_ || offset + size > window_at_ + window_.size()) {
     // Only what is in the file already, which never changes.
     window_.resize(std::max<std::uint64_t>(size, std::min(kReadBackSize, written_ - offset)));
-    window_.resize(stream_->ReadAt(offset, window_));
     window_at_ = offset;
+    if (stream_->ReadAt(offset, window_) != window_.size()) {
+      window_.clear();
+      Refuse();
+      return {};
+    }
   }
   const std::string_view window = window_;
   return window.substr(offset - window_at_, size);

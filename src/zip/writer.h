@@ -35,57 +35,60 @@ class Writer {
   // All ignore a name that is already taken. The Adds return the position of the entry of that
   // name, new or earlier, and nothing when they took none. AddFile is false when the source cannot
   // be read.
-  std::optional<std::size_t> Add(std::string_view name, std::string bytes);
+  [[nodiscard]] std::optional<std::size_t> Add(std::string_view name, std::string bytes);
   // The entry's bytes are the pieces one after the other.
-  std::optional<std::size_t> Add(std::string_view name, std::vector<std::string> pieces);
+  [[nodiscard]] std::optional<std::size_t> Add(std::string_view name,
+                                               std::vector<std::string> pieces);
   // Asks for the pieces once to learn their size and CRC-32, and once more as they are written, so
   // that they never need to be all in memory at once, except where the writer holds its entries.
-  // Takes nothing when the first round fails, and spoils the archive when the second one does.
-  std::optional<std::size_t> Add(std::string_view name, const Pieces& pieces);
-  bool AddFile(std::string_view name, const File& source);
+  // Takes nothing when the first round fails, and spoils the archive when the second one does, or
+  // when the writer fails during either.
+  [[nodiscard]] std::optional<std::size_t> Add(std::string_view name, const Pieces& pieces);
+  [[nodiscard]] bool AddFile(std::string_view name, const File& source);
 
   // The name of the entry at a position that an Add returned, valid until the writer is used again.
-  // Empty if it cannot be read back.
-  std::string_view NameAt(std::size_t position) const;
+  // Empty if it cannot be read back, and a read that fails spoils the archive.
+  [[nodiscard]] std::string_view NameAt(std::size_t position);
 
   // False once an entry was refused because its name, or the archive, would outgrow the format's
-  // 16-bit and 32-bit fields, once a write failed, or after Refuse. Such an archive is incomplete:
-  // it takes no more entries, and is never completed.
-  bool fits() const { return fits_; }
+  // 16-bit and 32-bit fields, once a write or a read back failed, or after Refuse. Such an archive
+  // is incomplete: it takes no more entries, and is never completed.
+  [[nodiscard]] bool fits() const { return fits_; }
 
   // Takes no more entries, and lets go of those held.
   void Refuse();
 
   // The count of bytes in the whole archive.
-  std::uint64_t size() const;
+  [[nodiscard]] std::uint64_t size() const;
 
   // For a writer that holds its entries: writes the whole archive.
-  bool WriteTo(File& file) const;
+  [[nodiscard]] bool WriteTo(File& file);
   // For one that writes them as they come: writes what they still lack, and nothing after that.
-  bool Finish();
+  [[nodiscard]] bool Finish();
 
  private:
   // Where the bytes go: on from the last write, or at `offset`, which counts them.
   struct Sink {
     File& file;
     std::uint64_t* offset;
-    bool Write(std::string_view bytes) const;
+    [[nodiscard]] bool Write(std::string_view bytes) const;
   };
   Sink Draft() { return {*stream_, &written_}; }
 
   // Whether to store the entry. One that does not fit spoils the archive.
-  bool Admit(std::string_view name, std::uint64_t size);
+  [[nodiscard]] bool Admit(std::string_view name, std::uint64_t size);
   // Lists an admitted entry, whose position is the last, and returns its local header.
   std::string Enter(std::string_view name, std::uint64_t size, std::uint32_t crc);
   std::uint32_t DosTimeNow();
   // Appends the piece to `pending`, or writes both. False if a write fails.
-  static bool PutPiece(std::string_view piece, std::string& pending, const Sink& sink);
-  bool PutDirectory(std::string& pending, const Sink& sink) const;
+  [[nodiscard]] static bool PutPiece(std::string_view piece, std::string& pending,
+                                     const Sink& sink);
+  [[nodiscard]] bool PutDirectory(std::string& pending, const Sink& sink);
   // The local header of the entry at a position, with its name. Empty if it cannot be read back.
-  std::string_view LocalHeaderAt(std::size_t position) const;
+  [[nodiscard]] std::string_view LocalHeaderAt(std::size_t position);
   // The bytes of the file at `offset`, from the file or from what is still pending. Shorter if
-  // they cannot be read.
-  std::string_view ReadBack(std::uint64_t offset, std::size_t size) const;
+  // they cannot be read; a read that fails spoils the archive.
+  [[nodiscard]] std::string_view ReadBack(std::uint64_t offset, std::size_t size);
   void PutEndRecords(std::string& out) const;
 
   // The central directory repeats what the local headers say, so they are all the writer keeps of
@@ -99,8 +102,8 @@ class Writer {
   std::string pending_;        // what is yet to be written to `stream_`, less than a block
   std::uint64_t written_ = 0;  // to `stream_`
   // The bytes of the file from `window_at_` on, as last read back.
-  mutable std::string window_;
-  mutable std::uint64_t window_at_ = 0;
+  std::string window_;
+  std::uint64_t window_at_ = 0;
   std::uint64_t directory_offset_ = 0;
   std::uint64_t directory_size_ = 0;
   bool fits_ = true;

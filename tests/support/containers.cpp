@@ -33,8 +33,8 @@ void RawFile::AddFixedRecord(const std::string& name, std::string bytes) {
 
 void RawFile::Write(const std::filesystem::path& path) const {
   ZYNXArchive archive(PathOf(path), /*read_only=*/false);
-  for (const auto& [name, bytes] : entries) archive.AddRecord(bytes, name);
-  archive.AddRecord(root.SerializeAsString(), "root.zx");
+  for (const auto& [name, bytes] : entries) static_cast<void>(archive.AddRecord(bytes, name));
+  static_cast<void>(archive.AddRecord(root.SerializeAsString(), "root.zx"));
 }
 
 std::optional<std::string> EntryBytes(const std::filesystem::path& path, const std::string& name) {
