@@ -484,5 +484,25 @@ TEST(PathsTest, KnowsWhatLeadsOutOfAFolder) {
   }
 }
 
+// Side files.
+
+TEST_F(ArchiveTest, LeavesOutAndReportsASourceThatGrowsWhileItIsCopied) {
+  const std::string large(3 * zip::kBlockSize, 'x');
+  fs::path draft;
+  {
+    ZYNXArchive archive = ForWriting();
+    archive.AddRecord(large, "a");
+    for (const fs::directory_entry& file : fs::directory_iterator(folder_.path())) {
+      if (file.path().extension() == ".tmp") draft = file.path();
+    }
+    archive.AddFile(PathOf(draft), u"TextureFileRefs/draft");
+    archive.AddRecord("b", "b");
+  }
+  EXPECT_THAT(problems_, ElementsAre(Pair(kSourceMissing, draft.string())));
+  EXPECT_EQ(Read("a"), large);
+  EXPECT_EQ(Read("b"), "b");
+  EXPECT_EQ(ForReading().OpenRecord("TextureFileRefs/draft"), nullptr);
+}
+
 }  // namespace
 }  // namespace ZYN
