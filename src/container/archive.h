@@ -114,6 +114,7 @@ class ZYNXArchive {
   // record and once to store it, so that the whole record need not be in memory.
   using RecordWriter = std::function<bool(const std::function<bool(std::string_view)>& put)>;
   std::optional<std::size_t> AddRecord(const RecordWriter& write, const std::string& record_name);
+  // A source that cannot be read is reported, after a failure too.
   void AddFile(const UTF16String& source_path, const UTF16String& entry_name);
 
   // The name of an entry that AddRecord returned, valid until the container is used again. Empty
