@@ -484,5 +484,66 @@ TEST(PathsTest, KnowsWhatLeadsOutOfAFolder) {
   }
 }
 
+// Side files.
+
+TEST_F(ArchiveTest, LeavesOutAndReportsASourceThatGrowsWhileItIsCopied) {
+  const std::string large(3 * zip::kBlockSize, 'x');
+  fs::path draft;
+  {
+    ZYNXArchive archive = ForWriting();
+    EXPECT_TRUE(archive.AddRecord(large, "a"));
+    for (const fs::directory_entry& file : fs::directory_iterator(folder_.path())) {
+      if (file.path().extension() == ".tmp") draft = file.path();
+    }
+    archive.AddFile(PathOf(draft), u"TextureFileRefs/draft");
+    EXPECT_TRUE(archive.AddRecord("b", "b"));
+  }
+  EXPECT_THAT(problems_, ElementsAre(Pair(kSourceMissing, draft.string())));
+  EXPECT_EQ(Read("a"), large);
+  EXPECT_EQ(Read("b"), "b");
+  EXPECT_EQ(ForReading().OpenRecord("TextureFileRefs/draft"), nullptr);
+}
+
+TEST_F(ArchiveTest, ReportsEachMissingSourceAfterAFailureToo) {
+  const OrdinaryUser user(folder_.path());
+  const fs::path sources = folder_ / "sources";
+  WriteFile(sources / "wood", "grain");
+  WriteFile(sources / "sparse", "");
+  fs::resize_file(sources / "sparse", 0xFFFFFFFF - 1000);
+  const std::map<std::string, std::function<void(ZYNXArchive&)>> failures = {
+      {"a write of the draft fails",
+       [](ZYNXArchive& archive) {
+         const FileSizeLimit limit(1000);
+         EXPECT_FALSE(archive.AddRecord(std::string(zip::kBlockSize, 'x'), "a"));
+       }},
+      {"the file may not be written",
+       [](ZYNXArchive& archive) { EXPECT_FALSE(archive.AddRecord("x", "a")); }},
+      {"4 GiB in all",
+       [&](ZYNXArchive& archive) {
+         EXPECT_TRUE(archive.AddRecord(std::string(2000, 'x'), "a"));
+         archive.AddFile(PathOf(sources / "sparse"), u"b");
+       }},
+  };
+  for (const auto& [what, fail] : failures) {
+    SCOPED_TRACE(what);
+    WriteFile(path_, "earlier");
+    const bool read_only = what == "the file may not be written";
+    fs::permissions(path_, static_cast<fs::perms>(read_only ? 0444 : 0644));
+    {
+      ZYNXArchive archive = ForWriting();
+      fail(archive);
+      for (const char* name : {"gone", "wood", "."}) {
+        archive.AddFile(PathOf(sources / name), u"TextureFileRefs/t");
+      }
+    }
+    EXPECT_THAT(std::exchange(problems_, {}),
+                ElementsAre(Pair(kSourceMissing, (sources / "gone").string()),
+                            Pair(kSourceMissing, (sources / ".").string()),
+                            Pair(kNotWritten, path_.string())));
+    EXPECT_EQ(ReadFile(path_), "earlier");
+    fs::permissions(path_, static_cast<fs::perms>(0644));
+  }
+}
+
 }  // namespace
 }  // namespace ZYN

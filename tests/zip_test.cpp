@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <span>
@@ -575,6 +576,71 @@ TEST_F(ZipTest, ANameThatCannotBeReadBackSpoilsTheArchive) {
   EXPECT_EQ(writer.Add("second", naming), std::nullopt);
   EXPECT_FALSE(writer.fits());
   EXPECT_FALSE(writer.Finish());
+}
+
+// Side files.
+
+TEST_F(ZipTest, CopiesAFileInBlocksAsItWouldHaveHeldIt) {
+  const std::string large = Noise(3 * kBlockSize + 5);
+  WriteFile(folder_ / "large", large);
+  WriteFile(folder_ / "small", "small");
+  WriteFile(folder_ / "empty", "");
+  const std::filesystem::path streamed_path = folder_ / "streamed.zip";
+  File file = File::Open(streamed_path, File::Mode::kWriteOrCreate);
+  Writer streamed(file);
+  Writer held;
+  for (Writer* writer : {&streamed, &held}) {
+    EXPECT_TRUE(writer->Add("first", "1"));
+    for (const char* name : {"large", "small", "empty"}) {
+      EXPECT_TRUE(writer->AddFile(name, File::Open(folder_ / name, File::Mode::kRead)));
+    }
+    EXPECT_TRUE(writer->AddFile("small", File::Open(folder_ / "large", File::Mode::kRead)));
+    EXPECT_FALSE(writer->AddFile("folder", File::Open(folder_.path(), File::Mode::kRead)));
+    EXPECT_EQ(writer->NameAt(1), "large");
+    EXPECT_EQ(writer->NameAt(2), "small");
+    EXPECT_TRUE(writer->Add("last", "2"));
+  }
+  EXPECT_TRUE(streamed.Finish());
+  const std::string zip = ReadFile(streamed_path);
+  EXPECT_EQ(WithoutTimes(zip), WithoutTimes(Save(held)));
+  Reader reader = Load(zip);
+  EXPECT_TRUE(Holds(Read(reader, "large"), large));
+  EXPECT_TRUE(Holds(Read(reader, "small"), "small"));
+}
+
+// As though the source had never been given, whether its change shows before any of it reached the
+// file or after several blocks did.
+TEST_F(ZipTest, TakesBackAFileThatChangesSizeWhileItIsCopied) {
+  const std::filesystem::path streamed_path = folder_ / "streamed.zip";
+  const std::map<std::string, std::filesystem::path> sources = {
+      {"longer than it says", "/proc/self/status"},
+      {"shorter than it says", "/sys/devices/system/cpu/online"},
+      {"the file written, which grows with each block", streamed_path},
+  };
+  const std::string large = Noise(3 * kBlockSize);
+  for (const auto& [what, source] : sources) {
+    SCOPED_TRACE(what);
+    if (!std::filesystem::exists(source)) continue;
+    std::filesystem::remove(streamed_path);
+    File file = File::Open(streamed_path, File::Mode::kWriteOrCreate);
+    Writer streamed(file);
+    Writer held;
+    for (Writer* writer : {&streamed, &held}) EXPECT_TRUE(writer->Add("large", large));
+    EXPECT_FALSE(streamed.AddFile("changing", File::Open(source, File::Mode::kRead)));
+    EXPECT_TRUE(streamed.fits());
+    for (Writer* writer : {&streamed, &held}) EXPECT_TRUE(writer->Add("changing", "after"));
+    EXPECT_EQ(streamed.size(), held.size());
+    EXPECT_TRUE(streamed.Finish());
+    EXPECT_EQ(WithoutTimes(ReadFile(streamed_path)), WithoutTimes(Save(held)));
+  }
+}
+
+TEST_F(ZipTest, AFailedWriteOfACopySpoilsTheArchive) {
+  WriteFile(folder_ / "large", Noise(kBlockSize));
+  File file = File::Open("/dev/full", File::Mode::kWrite);
+  Writer writer(file);
+  EXPECT_TRUE(writer.AddFile("large", File::Open(folder_ / "large", File::Mode::kRead)));
+  EXPECT_FALSE(writer.fits());
 }
 
 }  // namespace

@@ -197,11 +197,15 @@ std::string_view ZYNXArchive::RecordName(std::size_t entry) {
 }
 
 void ZYNXArchive::AddFile(const UTF16String& source_path, const UTF16String& entry_name) {
-  if (!target_ || entry_name.IsEmpty()) return;
+  if (reader_ || entry_name.IsEmpty()) return;
   if (IOUtil::IsFileExisted(source_path)) {
     const zip::File source = zip::File::Open(NativePath(source_path), zip::File::Mode::kRead);
-    const bool read = source && target_->archive().AddFile(UTF8String(entry_name).View(), source);
-    DropFailedTarget();
+    // Once the container has failed, a source is still worth telling about if it cannot be read.
+    bool read = source && source.RegularSize();
+    if (read && target_) {
+      read = target_->archive().AddFile(UTF8String(entry_name).View(), source);
+      DropFailedTarget();
+    }
     if (read) return;
     AssertOption::IsAssertEnabled();
   }

@@ -117,6 +117,7 @@ class ZYNXArchive {
   using RecordWriter = std::function<bool(const std::function<bool(std::string_view)>& put)>;
   [[nodiscard]] std::optional<std::size_t> AddRecord(const RecordWriter& write,
                                                      const std::string& record_name);
+  // A source that cannot be read is reported, after a failure too.
   void AddFile(const UTF16String& source_path, const UTF16String& entry_name);
 
   // The name of an entry that AddRecord returned, valid until the container is used again. Empty

@@ -121,11 +121,65 @@ bool Writer::AddFile(std::string_view name, const File& source) {
   const std::optional<std::uint64_t> size = source.RegularSize();
   if (!size) return false;
   if (!fits_ || index_.Find(name) || !Admit(name, *size)) return true;
+  if (stream_) return CopyIn(name, source, *size);
   std::string bytes(*size + 1, '\0');  // one byte more, to notice a file that is still growing
   if (source.ReadAt(0, bytes) != *size) return false;
   bytes.pop_back();
   static_cast<void>(Add(name, std::move(bytes)));  // a failure spoils the archive
   return true;
+}
+
+// The header goes first without its CRC-32, and again once the bytes are all there. Until then the
+// entry is not listed, so that a source which changes in the meantime is simply taken back.
+bool Writer::CopyIn(std::string_view name, const File& source, std::uint64_t size) {
+  const std::uint64_t at = directory_offset_;
+  bool written = PutPiece(std::string(kLocalHeaderSize + name.size(), '\0'), pending_, Draft());
+  std::string block(std::min<std::uint64_t>(size, kBlockSize), '\0');
+  std::uint64_t copied = 0;
+  std::uint32_t crc = 0;
+  while (written && copied < size) {
+    const std::size_t want = std::min<std::uint64_t>(block.size(), size - copied);
+    const std::string_view piece(block.data(), source.ReadAt(copied, {block.data(), want}));
+    if (piece.size() != want) break;
+    crc = Crc32(piece, crc);
+    written = PutPiece(piece, pending_, Draft());
+    copied += want;
+  }
+  if (!written) {
+    Refuse();
+    return true;
+  }
+  char past_end = 0;  // to notice a file that is still growing
+  if (copied != size || source.ReadAt(size, {&past_end, 1}) != 0) {
+    if (!CutBack(at)) Refuse();
+    return false;
+  }
+  // Listing it may read earlier names back, which can fail too.
+  const std::string header = Enter(name, size, crc);
+  if (!fits_ || !Overwrite(at, header)) Refuse();
+  return true;
+}
+
+bool Writer::Overwrite(std::uint64_t offset, std::string_view bytes) {
+  if (offset < written_) {
+    const std::string_view in_file = bytes.substr(0, written_ - offset);
+    if (!stream_->WriteAt(offset, in_file)) return false;
+    window_.clear();  // it may hold what was there
+    bytes.remove_prefix(in_file.size());
+    offset = written_;
+  }
+  pending_.replace(offset - written_, bytes.size(), bytes);
+  return true;
+}
+
+bool Writer::CutBack(std::uint64_t offset) {
+  if (offset >= written_) {
+    pending_.resize(offset - written_);
+    return true;
+  }
+  pending_.clear();
+  written_ = offset;
+  return stream_->Resize(offset);
 }
 
 void Writer::Refuse() {

@@ -44,6 +44,8 @@ class Writer {
   // Takes nothing when the first round fails, and spoils the archive when the second one does, or
   // when the writer fails during either.
   [[nodiscard]] std::optional<std::size_t> Add(std::string_view name, const Pieces& pieces);
+  // Where the writer writes its entries at once, the source goes in blocks. One that ends anywhere
+  // but at the size it had at first counts as unreadable, and leaves the archive as it was.
   [[nodiscard]] bool AddFile(std::string_view name, const File& source);
 
   // The name of the entry at a position that an Add returned, valid until the writer is used again.
@@ -80,6 +82,15 @@ class Writer {
   // Lists an admitted entry, whose position is the last, and returns its local header.
   std::string Enter(std::string_view name, std::uint64_t size, std::uint32_t crc);
   std::uint32_t DosTimeNow();
+  // For one that writes its entries at once: copies the source in blocks, and lists it as the last
+  // entry. False, leaving the archive as it was, when the source ends anywhere but at `size`.
+  [[nodiscard]] bool CopyIn(std::string_view name, const File& source, std::uint64_t size);
+  // Puts the bytes over those written at `offset`, in the file or in what is still pending. False
+  // if a write fails.
+  [[nodiscard]] bool Overwrite(std::uint64_t offset, std::string_view bytes);
+  // Forgets what was written from `offset` on, which the file then no longer holds. False if it
+  // cannot be cut.
+  [[nodiscard]] bool CutBack(std::uint64_t offset);
   // Appends the piece to `pending`, or writes both. False if a write fails.
   [[nodiscard]] static bool PutPiece(std::string_view piece, std::string& pending,
                                      const Sink& sink);

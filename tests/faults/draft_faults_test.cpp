@@ -183,6 +183,8 @@ using testing::IsSupersetOf;
 
 constexpr int kParts = 3000;     // their records and names take several blocks and read-backs
 constexpr int kPoints = 20'000;  // 27 bytes each: a record that goes in pieces
+// A side file of several blocks, copied into the draft one block at a time.
+const std::string kTexture(200'000, 't');
 
 class RootFile : public HostObject<IFile> {
  public:
@@ -204,6 +206,8 @@ class Cloud : public HostObject<IPointCloud> {
 // call failed; none when the export made no more calls than that.
 std::string ExportFailing(const fs::path& path, bool in_place, int fail_at) {
   WriteFile(path, "earlier");
+  const TempFolder sources;
+  WriteFile(sources / "wood.ppm", kTexture);
   const EventLog events;
   faults = Faults();
   faults.target = path;
@@ -218,6 +222,7 @@ std::string ExportFailing(const fs::path& path, bool in_place, int fail_at) {
       ExportObject(exporter, HostObject<IPart>(UTF8String("part " + std::to_string(i))));
     }
     ExportObject(exporter, Cloud("cloud"));
+    exporter.Context()->AddTextureRefFile(PathOf(sources / "wood.ppm"));
     exporter.ExportRoot();
   }
   faults.armed = false;
@@ -243,6 +248,8 @@ std::string ExportFailing(const fs::path& path, bool in_place, int fail_at) {
     EXPECT_NE(import.collector().QueryObject(UTF8String("part " + std::to_string(i))), nullptr);
   }
   EXPECT_EQ(import.collector().Get<IPointCloud>("cloud").PointCount(), kPoints);
+  const fs::path folder = PathOf(import.importer().Context()->TempFolder());
+  EXPECT_TRUE(ReadFile(folder / "TextureFileRefs" / "wood.ppm") == kTexture);
   return failed;
 }
 
