@@ -574,8 +574,10 @@ TEST_F(ZipTest, ComparesNamesOnlyWhereTheyMatch) {
     ASSERT_EQ(std::hash<std::string_view>()(name), std::hash<std::string_view>()(colliding[0]));
   }
 #endif
-  std::vector<std::string> ordinary;
-  for (int i = 0; i < 1024; ++i) ordinary.push_back("TextureFileRefs/" + std::to_string(i));
+  std::vector<std::string> ordinary(colliding.size());
+  for (std::size_t i = 0; i < ordinary.size(); ++i) {
+    ordinary[i] = "TextureFileRefs/" + std::to_string(i);
+  }
   const std::pair<std::string, std::vector<std::string>> cases[] = {{"one fixed hash", colliding},
                                                                     {"ordinary", ordinary}};
 
