@@ -63,6 +63,18 @@ void WriteHostileFiles(const fs::path& folder) {
   }
 }
 
+// A part beside side entries whose names all share the hash of a fixed seed.
+void WriteNamesOfOneFixedHash(const fs::path& folder) {
+  test::RawFile file;
+  file.AddObject(Kinds::PART, test::SampleNamed("PART").record->SerializeAsString());
+  std::vector<test::CraftedEntry> entries;
+  for (const std::string& name : test::NamesOfOneFixedHash("TextureFileRefs/", 6)) {
+    entries.push_back({.name = name, .data = "n"});
+  }
+  test::WriteFile(folder / "hostile-names-of-one-fixed-hash.zynx",
+                  test::CraftedFile(file, entries));
+}
+
 void WriteSeeds(const fs::path& folder) {
   fs::create_directories(folder / "file");
   test::SampleModel().Write(folder / "file/model.zynx");
@@ -84,6 +96,7 @@ void WriteSeeds(const fs::path& folder) {
                         : animation->transform().SerializeAsString());
     }
   }
+  WriteNamesOfOneFixedHash(folder / "file");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "support/hostile.h"
 #include "zip/format.h"
 #include "zip/keyed_hash.h"
+#include "zip/name_index.h"
 #include "zip/reader.h"
 #include "zip/writer.h"
 
@@ -641,6 +642,53 @@ TEST_F(ZipTest, AFailedWriteOfACopySpoilsTheArchive) {
   Writer writer(file);
   EXPECT_TRUE(writer.AddFile("large", File::Open(folder_ / "large", File::Mode::kRead)));
   EXPECT_FALSE(writer.fits());
+}
+
+// Names that all ask for one slot under a hash with a fixed seed, and ordinary ones. Either way the
+// index compares a name only with the one that it finds, and a directory of them finds every entry.
+TEST_F(ZipTest, ComparesNamesOnlyWhereTheyMatch) {
+  const std::vector<std::string> colliding = test::NamesOfOneFixedHash("TextureFileRefs/", 10);
+#if defined(__GLIBCXX__) && SIZE_MAX == UINT64_MAX
+  for (const std::string& name : colliding) {
+    ASSERT_EQ(std::hash<std::string_view>()(name), std::hash<std::string_view>()(colliding[0]));
+  }
+#endif
+  std::vector<std::string> ordinary(colliding.size());
+  for (std::size_t i = 0; i < ordinary.size(); ++i) {
+    ordinary[i] = "TextureFileRefs/" + std::to_string(i);
+  }
+  const std::pair<std::string, std::vector<std::string>> cases[] = {{"one fixed hash", colliding},
+                                                                    {"ordinary", ordinary}};
+
+  for (const auto& [what, names] : cases) {
+    SCOPED_TRACE(what);
+    std::vector<std::string_view> added;
+    std::size_t compared = 0;
+    NameIndex index([&](std::size_t position) {
+      ++compared;
+      return added.at(position);
+    });
+    for (int round = 0; round < 2; ++round) {
+      for (const std::string& name : names) {
+        EXPECT_EQ(index.Add(name), round == 0);
+        added.emplace_back(name);
+      }
+    }
+    for (std::size_t i = names.size(); i-- > 0;) EXPECT_EQ(index.Find(names[i]), i);
+    EXPECT_FALSE(index.Find("TextureFileRefs/missing"));
+    // One for each name of the second round and each one found, and a few where the kept halves
+    // of two hashes happen to agree.
+    EXPECT_LE(compared, 2 * names.size() + names.size() / 8);
+
+    std::vector<test::CraftedEntry> entries;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      entries.push_back({.name = names[i], .data = std::to_string(i)});
+    }
+    Reader reader = Load(test::CraftedZip(entries));
+    for (std::size_t i = names.size(); i-- > 0;) {
+      EXPECT_TRUE(Holds(Read(reader, names[i]), std::to_string(i)));
+    }
+  }
 }
 
 }  // namespace

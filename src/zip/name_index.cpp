@@ -3,13 +3,6 @@
 #include <utility>
 
 namespace ZYN::zip {
-namespace {
-
-std::uint32_t HashOf(std::string_view name) {
-  return static_cast<std::uint32_t>(std::hash<std::string_view>()(name));
-}
-
-}  // namespace
 
 void NameIndex::Reserve(std::size_t count) {
   if (!name_of_) names_.reserve(count);

@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "zip/keyed_hash.h"
+
 namespace ZYN::zip {
 
 // Finds entries by name. One flat table, because with 200,000 entries the nodes of a standard hash
-// map cost more in cache misses than the entries cost to write.
+// map cost more in cache misses than the entries cost to write. Its hash has a key of its own, so
+// that no file can choose names that crowd one run of slots.
 class NameIndex {
  public:
   // The name at a position, for an index that keeps none of its own.
@@ -34,10 +37,13 @@ class NameIndex {
  private:
   static constexpr std::uint32_t kFree = UINT32_MAX;
   struct Slot {
-    std::uint32_t hash = 0;
+    std::uint32_t hash = 0;  // the low half of the keyed hash, which also picks the first slot
     std::uint32_t position = kFree;
   };
 
+  std::uint32_t HashOf(std::string_view name) const {
+    return static_cast<std::uint32_t>(hash_(name));
+  }
   std::string_view NameAt(std::size_t position) const;
   // The name's slot, or the free one where it belongs.
   std::size_t SlotOf(std::string_view name, std::uint32_t hash) const;
@@ -45,6 +51,7 @@ class NameIndex {
   std::size_t FreeSlotOf(std::uint32_t hash) const;
   void Grow();
 
+  KeyedHash hash_;
   NameOf name_of_;
   std::vector<std::string_view> names_;  // unless `name_of_` tells them
   std::size_t count_ = 0;

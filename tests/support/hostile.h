@@ -51,4 +51,8 @@ struct SideFileCase {
 
 std::vector<SideFileCase> HostileSideFiles();
 
+// 2^`doublings` names of one length that begin with `prefix`, whose length must be a multiple of 8,
+// and to which the 64-bit std::hash of the GNU library gives one value.
+std::vector<std::string> NamesOfOneFixedHash(const std::string& prefix, int doublings);
+
 }  // namespace ZYN::test
