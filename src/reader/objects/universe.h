@@ -12,6 +12,7 @@
 #include <zyn/universe.h>
 #include <zynx/importer_context.h>
 
+#include "container/text_hash.h"
 #include "reader/fields.h"
 #include "zynx_iuniverse.pb.h"
 
@@ -30,8 +31,8 @@ class ZYNXAECProjectContext : public IAECProjectContext {
  private:
   // The records made so far, by their ids in the file.
   struct Known {
-    std::unordered_map<UTF8String, const OrganizationData*, HashUtil::AStringHash> organizations;
-    std::unordered_map<UTF8String, const ApplicationData*, HashUtil::AStringHash> applications;
+    std::unordered_map<UTF8String, const OrganizationData*, KeyedTextHash> organizations;
+    std::unordered_map<UTF8String, const ApplicationData*, KeyedTextHash> applications;
   };
 
   // Each adds its record to the history. A repeated organisation or application is made once.
