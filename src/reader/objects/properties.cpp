@@ -196,7 +196,6 @@ class Entries {
     }
     Entry& entry = entries_[found.number];
     entry.property.reset();
-    entry.damaged = false;
     if (!entry.waiting) entry.waiting = make_unique<ZYNX::PBIProperty>();
     entry.waiting->Swap(&record);
   }
