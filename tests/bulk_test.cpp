@@ -437,8 +437,9 @@ TEST(BulkTest, AgreesOnTextMaps) {
         },
         piece,
         [&] {
-          for (const auto& [key, entry] : piece.properties())
+          for (const auto& [key, entry] : piece.properties()) {
             (*entries.mutable_properties())[key] = entry;
+          }
         });
     google::protobuf::io::ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()),
                                                  block_size);

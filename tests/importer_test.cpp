@@ -4,7 +4,6 @@
 
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
-#include "container/records.h"
 #include "container/root.h"
 #include "support/hostile.h"
 #include "support/matchers.h"
@@ -354,7 +353,7 @@ TEST_F(ImporterTest, FilesThatSayAKeyOverAndOverLoadWhatTheyKeep) {
 
     ZYNXArchive archive(PathOf(path_), /*read_only=*/true);
     RootRecord root;
-    ASSERT_TRUE(ReadRecord(archive, RootRecordName(), Reporter(), root));
+    ASSERT_TRUE(root.ParseFromZeroCopyStream(archive.OpenRecord("root.zx")->GetInput()));
     EXPECT_LE(root.rows().size(), 1);
   }
 }

@@ -31,7 +31,8 @@ MapKeys::Found MapKeys::Add(std::string_view key) {
 
 std::string_view MapKeys::KeyOf(std::uint32_t number) const {
   const std::uint64_t start = number == 0 ? 0 : ends_[number - 1];
-  return std::string_view(keys_).substr(start, ends_[number] - start);
+  const std::string_view keys = keys_;
+  return keys.substr(start, ends_[number] - start);
 }
 
 void MapKeys::Grow() {
