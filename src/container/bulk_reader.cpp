@@ -426,10 +426,15 @@ bool BulkReader::ReadTextEntry(Input& input, int length, MessageLite& value,
     // The value lies two levels below the record's piece, which stands one above the entry.
     const int budget = Input::kMaxDepth - input.depth() - 1;
     if (budget < 0) return false;
-    CodedInputStream coded(reinterpret_cast<const std::uint8_t*>(value_bytes),
-                           static_cast<int>(value_size));
-    coded.SetRecursionLimit(budget);
-    if (!value.ParseFromCodedStream(&coded) || !coded.ConsumedEntireMessage()) return false;
+    // A short value cannot nest deep enough for the budget to tell, as in ParseElement.
+    if (value_size <= Input::kFlatElementSize && budget >= Input::kFlatElementSize / 2 + 1) {
+      if (!value.ParseFromArray(value_bytes, static_cast<int>(value_size))) return false;
+    } else {
+      CodedInputStream coded(reinterpret_cast<const std::uint8_t*>(value_bytes),
+                             static_cast<int>(value_size));
+      coded.SetRecursionLimit(budget);
+      if (!value.ParseFromCodedStream(&coded) || !coded.ConsumedEntireMessage()) return false;
+    }
   } else {
     value.Clear();
   }
