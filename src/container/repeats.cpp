@@ -16,7 +16,7 @@ MapKeys::Found MapKeys::Add(std::string_view key) {
       const auto number = static_cast<std::uint32_t>(size());
       places_[i] = hash << 32 | (std::uint64_t{number} + 1);
       keys_ += key;
-      ends_.push_back(keys_.size());
+      ends_.push_back(static_cast<std::uint32_t>(keys_.size()));
       lasts_.push_back(count_++);
       return {number, false};
     }
@@ -30,7 +30,7 @@ MapKeys::Found MapKeys::Add(std::string_view key) {
 }
 
 std::string_view MapKeys::KeyOf(std::uint32_t number) const {
-  const std::uint64_t start = number == 0 ? 0 : ends_[number - 1];
+  const std::uint32_t start = number == 0 ? 0 : ends_[number - 1];
   const std::string_view keys = keys_;
   return keys.substr(start, ends_[number] - start);
 }

@@ -49,7 +49,7 @@ std::vector<bool> FindRepeats(const std::vector<std::string>& keys);
 // its last entry counts. Numbers the distinct keys 0, 1, 2 and so on as they first come, and
 // remembers when each came last, so that memory follows the keys that the map keeps. Its hash is
 // keyed at random for each instance: no file can choose keys that crowd one place of the table.
-// Takes fewer than 2^32 keys, as any record below 2 GiB holds.
+// Takes fewer than 2^32 keys and bytes of distinct keys, as any record below 2 GiB holds.
 class MapKeys {
  public:
   struct Found {
@@ -84,7 +84,7 @@ class MapKeys {
   // empty place. Never more than half full.
   std::vector<std::uint64_t> places_;
   std::string keys_;                  // one after the other
-  std::vector<std::uint64_t> ends_;   // of each key in `keys_`
+  std::vector<std::uint32_t> ends_;   // of each key in `keys_`
   std::vector<std::uint32_t> lasts_;  // for each key, how many keys came before its last coming
   std::uint32_t count_ = 0;           // of keys added
   bool repeated_ = false;
