@@ -72,6 +72,21 @@ void WriteBulkSeeds(const std::filesystem::path& folder) {
     test::WriteFile(folder / ("bulk-properties-"s + name),
                     static_cast<char>(kKindCount + 2) + damage);
   }
+  // Roots and property databases that say keys again, in the usual form of an entry and in others.
+  const auto entry = [](const std::string& bytes) { return Field(1, bytes); };
+  const std::string row = entry(Field(1, "id") + Field(2, "\x08\x03"s + Field(2, "part.zx")));
+  const std::string property = entry(Field(1, "key") + Field(2, Field(1, "id")));
+  std::string rows, properties;
+  for (int i = 0; i < 100; ++i) {
+    rows += row + entry("") + entry(Field(1, "id")) + entry(Field(2, "\x08\x02"s) + Field(1, "id"));
+    properties += property + entry("") + entry(Field(1, "key")) +
+                  entry(Field(2, Field(1, "other")) + Field(1, "key"));
+  }
+  constexpr int kTable = 20;
+  test::WriteFile(folder / "bulk-root-repeated-ids",
+                  static_cast<char>(kKindCount) + Field(kTable, rows) + Field(kTable, row));
+  test::WriteFile(folder / "bulk-properties-repeated-keys",
+                  static_cast<char>(kKindCount + 2) + properties);
 }
 
 }  // namespace ZYN::fuzz

@@ -97,6 +97,10 @@ void WriteSeeds(const fs::path& folder) {
     }
   }
   WriteNamesOfOneFixedHash(folder / "file");
+  // Object tables and property databases that say a key over and over, deflated.
+  for (const test::RepeatedKeysFile& repeated : test::RepeatedKeyFiles(10'000)) {
+    test::WriteFile(folder / "file" / ("repeated-" + repeated.what + ".zynx"), repeated.bytes);
+  }
 }
 
 }  // namespace

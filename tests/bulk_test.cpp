@@ -7,6 +7,7 @@
 #include "container/bulk_reader.h"
 #include "container/bulk_writer.h"
 #include "support/matchers.h"
+#include "zynx_iproperty_database.pb.h"
 #include "zynx_isubdiv_mesh.pb.h"
 #include "zynx_root.pb.h"
 
@@ -416,6 +417,101 @@ TEST(BulkTest, AgreesOnPieces) {
       }
     }
   }
+}
+
+// The property database's entries, most read in place and the others as pieces, against the
+// generated map, which keeps the last value of each key.
+TEST(BulkTest, AgreesOnTextMaps) {
+  using Database = ZYNX::PBPropertyDatabase;
+  int in_place = 0;
+  const auto parse_in_bulk = [&in_place](const std::string& bytes, int block_size,
+                                         Database& record) {
+    ZYNX::PBIProperty value;
+    Database piece, entries;
+    BulkReader reader;
+    reader.OnTextMap(
+        Database::kPropertiesFieldNumber, value,
+        [&](std::string_view key) {
+          ++in_place;
+          (*entries.mutable_properties())[std::string(key)] = value;
+        },
+        piece,
+        [&] {
+          for (const auto& [key, entry] : piece.properties()) {
+            (*entries.mutable_properties())[key] = entry;
+          }
+        });
+    google::protobuf::io::ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()),
+                                                 block_size);
+    if (!reader.Parse(&input, record)) return false;
+    record.MergeFrom(entries);
+    return true;
+  };
+  const auto canonical = [](const Database& record) {
+    std::string bytes;
+    google::protobuf::io::StringOutputStream stream(&bytes);
+    google::protobuf::io::CodedOutputStream output(&stream);
+    output.SetSerializationDeterministic(true);
+    record.SerializeToCodedStream(&output);
+    output.Trim();
+    return bytes;
+  };
+  const auto entry = [](const std::string& bytes) {
+    return Field(Database::kPropertiesFieldNumber, bytes);
+  };
+  // A key, then a value whose property has this id and packs `packed`.
+  const auto plain = [&entry](const std::string& key, const std::string& id,
+                              const std::string& packed = "") {
+    return entry(Field(1, key) + Field(2, Field(1, id) + Field(2, packed)));
+  };
+  const std::string whole = plain("a", "first") + plain("b", "second", Field(1, "type/x"));
+  std::vector<std::string> cases = {
+      whole,
+      whole + plain("a", "again"),
+      plain("a", "1") + entry(Field(2, Field(1, "2")) + Field(1, "a")) + plain("b", "3"),
+      entry(Field(2, Field(1, "2")) + Field(1, "a")) + plain("a", "1"),
+      entry("") + entry("") + whole + entry(""),
+      plain("", "empty") + entry(""),
+      entry("") + plain("", "empty"),
+      entry(Field(1, "k")) + entry(Field(1, "k")),
+      entry(Field(2, Field(1, "v"))) + entry(Field(2, "")),
+      entry(Field(1, "a") + Field(1, "b") + Field(2, Field(1, "twice"))),
+      entry(Field(1, "a") + Field(2, Field(1, "x")) + Field(2, Field(1, "y"))),
+      plain("caf\xC3\xA9", "1") + plain("caf\xC3\xA9", "2"),
+      plain("nul\0"s, "1") + plain("nul"s, "2"),
+      whole + plain("\xFF", "1"),
+      whole + plain("a", "\xFF"),
+      whole + plain("a", "1", "\x80"),  // the Any's bytes are parsed when converted
+      whole + plain("a", "1", Field(1, "\xFF")),
+      whole + plain(std::string(300, 'k'), std::string(300, 'i')),
+  };
+  for (int i = 0; i < 300; ++i) cases.back() += plain(std::to_string(i % 7), std::to_string(i));
+  for (const std::string& field : OddFields()) {
+    for (const std::string& inside :
+         {field, Field(1, "a") + field, Field(2, field), Field(2, Field(2, field))}) {
+      cases.push_back(whole + entry(inside));
+      cases.push_back(entry(inside) + whole);
+    }
+  }
+  for (std::size_t depth = 95; depth <= 101; ++depth) {
+    const std::string groups = std::string(depth, '\x7b') + std::string(depth, '\x7c');
+    cases.push_back(entry(Field(2, groups)));
+    cases.push_back(entry(Field(1, "a") + Field(2, Field(2, groups))));
+  }
+  for (std::size_t size = 0; size < whole.size(); ++size) cases.push_back(whole.substr(0, size));
+  for (const std::string& bytes : cases) {
+    const google::protobuf::LogSilencer silencer;
+    Database expected;
+    const bool parses = expected.ParseFromString(bytes);
+    for (const int block_size : {1, 19, 4096}) {
+      Database actual;
+      EXPECT_EQ(parse_in_bulk(bytes, block_size, actual), parses) << testing::PrintToString(bytes);
+      if (parses) {
+        EXPECT_EQ(canonical(actual), canonical(expected)) << testing::PrintToString(bytes);
+      }
+    }
+  }
+  EXPECT_GT(in_place, 1000);
 }
 
 TEST(BulkTest, WritesWhatTheWholeMessageHolds) {

@@ -5,6 +5,7 @@
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
 #include "container/root.h"
+#include "support/hostile.h"
 #include "support/matchers.h"
 
 namespace ZYN::test {
@@ -223,6 +224,18 @@ TEST(RootTest, ReadsARootAsTheGeneratedParserDoes) {
       RowWith(Groups(98)),
       RowWith("\x08\x81\x80\x80\x80\x10"),  // a kind past 32 bits
       RowWith("\x10\x01"),
+      // Ids said again, and rows without a key, a value or both.
+      Table(Entry("") + Entry("") + Entry(Field("\x0A", "x"))) + Table(Entry("")),
+      Table(Entry(Field("\x12", "\x08\x03"))) + RootRow("", Kinds::PART, "b.zx"),
+      RootRow("", Kinds::PART, "b.zx") + Table(Entry(Field("\x12", "")) + Entry(Field("\x0A", ""))),
+      Table(Entry(Field("\x0A", "x")) + Entry(Field("\x0A", "x") + Field("\x12", "\x08\x03"))),
+      RootRow("x", Kinds::PART, "a.zx") + RootRow("y", Kinds::PART, "b.zx") +
+          RootRow("x", Kinds::INSTANCE, "c.zx") + RootRow("x", Kinds::ASSEMBLY, "d.zx"),
+      RootRow("x", Kinds::PART) + Table(Entry(Field("\x12", "\x08\x03") + Field("\x0A", "x"))),
+      Table(Entry(Field("\x12", "\x08\x03") + Field("\x0A", "x"))) + RootRow("x", Kinds::PART),
+      RootRow("caf\xC3\xA9", Kinds::PART) + RootRow("caf\xC3\xA9", Kinds::INSTANCE, "b.zx"),
+      Table(Entry(Field("\x0A", "x") + Field("\x12", "\x08\x03") + Field("\x12", "\x10\x01"))),
+      Table(Entry(Field("\x0A", "\xFF"))) + RootRow("z", Kinds::PART),
   };
   for (std::size_t i = 0; i < sound.size(); ++i) {
     cases.push_back(sound.substr(0, i));
@@ -260,6 +273,21 @@ TEST(RootTest, ReadsARootAsTheGeneratedParserDoes) {
       EXPECT_TRUE(SameRecord(record.fields(), root)) << block;
     }
   }
+}
+
+TEST(RootTest, KeepsTheLastRowOfEachIdInStoredOrder) {
+  const std::string bytes = RootRow("a", Kinds::PART, "a.zx") + RootRow("b", Kinds::PART, "b.zx") +
+                            RootRow("a", Kinds::INSTANCE, "c.zx") + Table(Entry("")) +
+                            RootRow("d", Kinds::PART, "d.zx") + RootRow("b", Kinds::FILE, "e.zx") +
+                            Table(Entry("") + Entry(""));
+  google::protobuf::io::ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()));
+  RootRecord record;
+  ASSERT_TRUE(record.ParseFromZeroCopyStream(&input));
+  std::vector<std::pair<int, std::string>> rows;
+  for (const auto& row : record.rows()) rows.emplace_back(row.kind, row.record_name);
+  const std::vector<std::pair<int, std::string>> expected = {
+      {Kinds::INSTANCE, "c.zx"}, {Kinds::PART, "d.zx"}, {Kinds::FILE, "e.zx"}, {0, ""}};
+  EXPECT_EQ(rows, expected);
 }
 
 TEST(RootTest, ReadsNoFurtherThanTheGeneratedParser) {
@@ -303,6 +331,30 @@ TEST_F(ImporterTest, QueryFileTakesTheLastRowOfAnId) {
     file.Write(path_);
     ZYNXImporter importer(PathOf(path_));
     EXPECT_EQ(Ask(*importer.QueryFile(), &FileQueryResult::ContainsAssembly), lists);
+  }
+}
+
+// Each keeps at most one row and one entry of all it says. The empty rows' last names no record.
+TEST_F(ImporterTest, FilesThatSayAKeyOverAndOverLoadWhatTheyKeep) {
+  for (const RepeatedKeysFile& file : RepeatedKeyFiles(1000)) {
+    SCOPED_TRACE(file.what);
+    WriteFile(path_, file.bytes);
+    const Import model(path_);
+    EXPECT_EQ(model.collector().objects().size(), file.objects);
+    const auto* universe = model.importer().Universe();
+    EXPECT_EQ(universe ? universe->PropertyDatabase()->Size() : 0, file.properties);
+    EXPECT_EQ(model.events(),
+              std::vector<std::string>(file.what == "50-empty-rows" ? 1 : 0,
+                                       "reader: File entry can not be extracted: "));
+
+    ZYNXImporter importer(PathOf(path_));
+    EXPECT_EQ(Ask(*importer.QueryFile(), &FileQueryResult::IsValidFile), true);
+    EXPECT_EQ(Ask(*importer.QueryFile(), &FileQueryResult::ContainsAssembly), false);
+
+    ZYNXArchive archive(PathOf(path_), /*read_only=*/true);
+    RootRecord root;
+    ASSERT_TRUE(root.ParseFromZeroCopyStream(archive.OpenRecord("root.zx")->GetInput()));
+    EXPECT_LE(root.rows().size(), 1);
   }
 }
 

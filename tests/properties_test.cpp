@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+#include <google/protobuf/unknown_field_set.h>
 
 #include "support/matchers.h"
 #include "zynx_iproperty_database.pb.h"
@@ -11,6 +12,7 @@ namespace ZYN::test {
 namespace {
 
 using google::protobuf::Any;
+using namespace std::string_literals;
 
 constexpr char kRecord[] = "property_database.zx";
 constexpr char kNotRead[] = "reader: File entry can not be read: property_database.zx";
@@ -230,6 +232,93 @@ TEST(PropertiesTest, TheLastEntryOfAKeyCounts) {
                                         RecordWith({Single(Int(3)), Any()})));
   EXPECT_THAT(Listing(model), ElementsAre("0 = : 3"));
   EXPECT_THAT(model.events(), IsEmpty());
+}
+
+// One entry of the database's map: under `key`, `property` with this id. In its usual form, or with
+// the value before the key.
+std::string EntryOf(const std::string& key, const std::string& id, const Any& property,
+                    bool value_first = false) {
+  ZYNX::PBIProperty value;
+  value.set_property_id(id);
+  *value.mutable_property() = property;
+  google::protobuf::UnknownFieldSet entry, record;
+  if (!value_first) entry.AddLengthDelimited(1, key);
+  entry.AddLengthDelimited(2, value.SerializeAsString());
+  if (value_first) entry.AddLengthDelimited(1, key);
+  std::string bytes;
+  entry.SerializeToString(&bytes);
+  record.AddLengthDelimited(ZYNX::PBPropertyDatabase::kPropertiesFieldNumber, bytes);
+  bytes.clear();
+  record.SerializeToString(&bytes);
+  return bytes;
+}
+
+const std::string kEmptyEntry = "\x0A\x00"s;
+
+TEST(PropertiesTest, OfTheEntriesOfAKeyTheLastCounts) {
+  std::string many;
+  for (int i = 0; i < 1000; ++i) many += EntryOf("k", "p", Single(Int(i)));
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> listing;
+    bool reported;
+  } cases[] = {
+      {"damaged, then sound",
+       EntryOf("k", "p", Damaged(Single(Int(1)))) + EntryOf("k", "p", Single(Int(2))),
+       {"p = : 2"},
+       false},
+      {"sound, then damaged",
+       EntryOf("k", "p", Single(Int(1))) + EntryOf("k", "p", Damaged(Single(Int(2)))),
+       {},
+       true},
+      {"sound, then nothing",
+       EntryOf("k", "p", Single(Int(1))) + EntryOf("k", "p", Any()),
+       {},
+       false},
+      {"sound, then empty", EntryOf("", "p", Single(Int(1))) + kEmptyEntry, {}, false},
+      {"empty, then sound",
+       kEmptyEntry + kEmptyEntry + EntryOf("", "p", Single(Int(1))),
+       {"p = : 1"},
+       false},
+      {"said a thousand times", many, {"p = : 999"}, false},
+      {"between empty entries",
+       kEmptyEntry + EntryOf("k", "p", Single(Int(1))) + kEmptyEntry,
+       {"p = : 1"},
+       false},
+      {"another key between",
+       EntryOf("k", "p", Single(Int(1))) + EntryOf("j", "q", Single(Int(2))) +
+           EntryOf("k", "p", Single(Int(3))),
+       {"p = : 3", "q = : 2"},
+       false},
+      {"in another form, last",
+       EntryOf("k", "p", Single(Int(1))) + EntryOf("k", "p", Single(Int(2)), true),
+       {"p = : 2"},
+       false},
+      {"in another form, first",
+       EntryOf("k", "p", Damaged(Single(Int(1))), true) + EntryOf("k", "p", Single(Int(2))),
+       {"p = : 2"},
+       false},
+  };
+  for (const auto& [what, bytes, listing, reported] : cases) {
+    SCOPED_TRACE(what);
+    const Import model(FileWithProperties(bytes));
+    EXPECT_THAT(Listing(model), testing::UnorderedElementsAreArray(listing));
+    EXPECT_EQ(model.events(), std::vector<std::string>(reported ? 1 : 0, kNotRead));
+  }
+}
+
+TEST(PropertiesTest, PropertiesComeInTheOrderOfTheLastEntryOfEachKey) {
+  const std::string bytes = EntryOf("a", "1", Single(Int(1))) + EntryOf("b", "2", Single(Int(2))) +
+                            EntryOf("a", "3", Single(Int(3))) + kEmptyEntry +
+                            EntryOf("c", "4", Single(Int(4))) + EntryOf("", "5", Single(Int(5)));
+  google::protobuf::io::ArrayInputStream input(bytes.data(), static_cast<int>(bytes.size()));
+  LoadedProperties loaded;
+  ASSERT_TRUE(loaded.ParseFromZeroCopyStream(&input));
+  std::vector<std::string> ids;
+  for (const auto& property : loaded.properties) ids.emplace_back(property->Id().View());
+  EXPECT_THAT(ids, ElementsAre("2", "3", "4", "5"));
+  EXPECT_TRUE(loaded.complete);
 }
 
 TEST(PropertiesTest, ASecondPropertyOfAnIdIsDroppedAndReported) {

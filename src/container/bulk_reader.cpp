@@ -396,6 +396,68 @@ void BulkReader::OnPiece(int field, MessageLite& piece, std::function<void()> ta
   });
 }
 
+bool BulkReader::ReadTextEntry(Input& input, int length, MessageLite& value,
+                               std::string_view& key) {
+  const char* p = input.Peek(length);
+  if (!p) return false;
+  const char* const end = p + length;
+  key = {};
+  const char* value_bytes = nullptr;
+  std::uint32_t value_size = 0;
+  if (p != end && static_cast<std::uint8_t>(*p) == TagOf(kKeyField, kLengthDelimited)) {
+    std::uint32_t size = 0;
+    if (!(p = ReadSmallVarint(p + 1, end, size)) || size > static_cast<std::size_t>(end - p)) {
+      return false;
+    }
+    key = {p, size};
+    if (!wire::IsPlainAscii(key)) return false;
+    p += size;
+  }
+  if (p != end && static_cast<std::uint8_t>(*p) == TagOf(kValueField, kLengthDelimited)) {
+    if (!(p = ReadSmallVarint(p + 1, end, value_size)) ||
+        value_size != static_cast<std::size_t>(end - p)) {
+      return false;
+    }
+    value_bytes = p;
+    p = end;
+  }
+  if (p != end) return false;
+  if (value_bytes) {
+    // The value lies two levels below the record's piece, which stands one above the entry.
+    const int budget = Input::kMaxDepth - input.depth() - 1;
+    if (budget < 0) return false;
+    // A short value cannot nest deep enough for the budget to tell, as in ParseElement.
+    if (value_size <= Input::kFlatElementSize && budget >= Input::kFlatElementSize / 2 + 1) {
+      if (!value.ParseFromArray(value_bytes, static_cast<int>(value_size))) return false;
+    } else {
+      CodedInputStream coded(reinterpret_cast<const std::uint8_t*>(value_bytes),
+                             static_cast<int>(value_size));
+      coded.SetRecursionLimit(budget);
+      if (!value.ParseFromCodedStream(&coded) || !coded.ConsumedEntireMessage()) return false;
+    }
+  } else {
+    value.Clear();
+  }
+  input.Advance(length);
+  return true;
+}
+
+void BulkReader::OnTextMap(int field, MessageLite& value,
+                           std::function<void(std::string_view key)> take, MessageLite& piece,
+                           std::function<void()> take_piece) {
+  OnPiece(field, piece, std::move(take_piece));
+  Handler by_piece = std::move(fields_.back().handler);
+  fields_.pop_back();
+  On(field, [&value, take = std::move(take), by_piece = std::move(by_piece)](
+                Input& input, int length, const Type* type, std::string& rest) mutable {
+    if (std::string_view key; ReadTextEntry(input, length, value, key)) {
+      take(key);
+      return true;
+    }
+    return by_piece(input, length, type, rest);
+  });
+}
+
 void BulkReader::OnNested(int field, BulkReader nested, std::function<void()> on_start) {
   On(field, [field, nested = std::move(nested), on_start = std::move(on_start)](
                 Input& input, int length, const Type* type, std::string& rest) mutable {

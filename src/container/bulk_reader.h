@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,14 @@ class BulkReader {
   // `piece`, a message of the record's type, is made to hold one entry and nothing else.
   void OnPiece(int field, google::protobuf::MessageLite& piece, std::function<void()> take);
 
+  // For a map from text to messages, whose entries mostly come in their usual form: a key of plain
+  // ASCII, then a value, each at most once. Such an entry goes to `take` with its key, lent for the
+  // call, and `value` made to hold its value. Any other goes through `piece` to `take_piece`, as in
+  // OnPiece.
+  void OnTextMap(int field, google::protobuf::MessageLite& value,
+                 std::function<void(std::string_view key)> take,
+                 google::protobuf::MessageLite& piece, std::function<void()> take_piece);
+
   // For long fields inside a sub-message, whose other fields end up in their usual place in the
   // record. `on_start` precedes each occurrence of the sub-message.
   void OnNested(int field, BulkReader nested, std::function<void()> on_start = {});
@@ -116,6 +125,10 @@ class BulkReader {
       std::function<bool(Input& input, int length, const Type* type, std::string& rest)>;
 
   static bool ParseElement(Input& input, int length, google::protobuf::MessageLite& element);
+  // False, having read nothing, unless the entry is in the usual form of OnTextMap, lies in one
+  // block, and its value parses into `value`.
+  static bool ReadTextEntry(Input& input, int length, google::protobuf::MessageLite& value,
+                            std::string_view& key);
   // False, having read nothing, unless the element is one for `take_numbers` and lies in one block.
   static bool ReadNumbers(Input& input, int length, ElementNumbers& numbers);
 

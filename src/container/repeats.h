@@ -4,10 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
+
+#include "zip/keyed_hash.h"
 
 namespace ZYN {
 
@@ -41,7 +45,49 @@ std::vector<bool> FindRepeats(std::size_t count, KeyOf key_of) {
 
 std::vector<bool> FindRepeats(const std::vector<std::string>& keys);
 
-// For each key, whether an equal one comes after it, and so replaces it in a map.
-std::vector<bool> FindReplaced(std::vector<std::string> keys);
+// The keys of a map as a file spells out its entries, where a key can come any number of times and
+// its last entry counts. Numbers the distinct keys 0, 1, 2 and so on as they first come, and
+// remembers when each came last, so that memory follows the keys that the map keeps. Its hash is
+// keyed at random for each instance: no file can choose keys that crowd one place of the table.
+// Takes fewer than 2^32 keys and bytes of distinct keys, as any record below 2 GiB holds.
+class MapKeys {
+ public:
+  struct Found {
+    std::uint32_t number;
+    bool repeated;  // whether the key came before
+  };
+  Found Add(std::string_view key);
+
+  std::size_t size() const { return lasts_.size(); }
+
+  // Puts `values`, one for each number, into the order in which their keys came last: that of the
+  // map's entries as stored.
+  template <typename Value>
+  void Reorder(std::vector<Value>& values) const {
+    if (!repeated_) return;
+    std::vector<std::uint32_t> numbers(size());
+    std::iota(numbers.begin(), numbers.end(), 0);
+    std::sort(numbers.begin(), numbers.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return lasts_[a] < lasts_[b]; });
+    std::vector<Value> ordered;
+    ordered.reserve(values.size());
+    for (const std::uint32_t number : numbers) ordered.push_back(std::move(values[number]));
+    values = std::move(ordered);
+  }
+
+ private:
+  std::string_view KeyOf(std::uint32_t number) const;
+  void Grow();
+
+  zip::KeyedHash hash_;
+  // The high 32 bits of each are those of the key's hash, the low ones its number plus 1: 0 is an
+  // empty place. Never more than half full.
+  std::vector<std::uint64_t> places_;
+  std::string keys_;                  // one after the other
+  std::vector<std::uint32_t> ends_;   // of each key in `keys_`
+  std::vector<std::uint32_t> lasts_;  // for each key, how many keys came before its last coming
+  std::uint32_t count_ = 0;           // of keys added
+  bool repeated_ = false;
+};
 
 }  // namespace ZYN

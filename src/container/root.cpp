@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -141,30 +140,13 @@ const char* ReadVarint(const char* bytes, const char* end, std::uint64_t& value)
   return nullptr;
 }
 
-// Whether no byte is zero or above 127, which makes the text valid UTF-8 beyond doubt. Eight bytes
-// at a time, the last eight perhaps again: subtracting one from each byte sets the top bit of one
-// that was zero.
-bool IsPlainAscii(std::string_view text) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
-  constexpr std::size_t kWord = sizeof kOnes;
-  if (text.size() < kWord) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c > 0; });
-  }
-  for (std::size_t i = 0;; i = std::min(i + kWord, text.size() - kWord)) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + i, kWord);
-    if (((word - kOnes) | word) & kTops) return false;
-    if (i == text.size() - kWord) return true;
-  }
-}
-
 // A string of one-byte length whose characters are all plain ASCII.
 const char* ReadPlainText(const char* bytes, const char* end, std::string_view& text) {
   if (bytes == end || static_cast<unsigned char>(*bytes) >= 0x80) return nullptr;
   const std::size_t size = static_cast<unsigned char>(*bytes++);
   if (static_cast<std::size_t>(end - bytes) < size) return nullptr;
   text = {bytes, size};
-  return IsPlainAscii(text) ? bytes + size : nullptr;
+  return wire::IsPlainAscii(text) ? bytes + size : nullptr;
 }
 
 // Walks a root as the generated parser would, and decodes the table's rows in their usual form
@@ -222,6 +204,11 @@ class RootScan {
 
   bool ReadRow() {
     const int length = input_.BytesUntilLimit();
+    // An empty entry holds an empty id and a value of defaults.
+    if (length == 0) {
+      take_({}, ObjectKind{}, {});
+      return true;
+    }
     const void* block = nullptr;
     int size = 0;
     if (input_.GetDirectBufferPointer(&block, &size) && size == length &&
@@ -238,23 +225,27 @@ class RootScan {
   }
 
   // A key, then a value of a kind and a name, each at most once, in that order and nothing else.
+  // What is absent takes its default.
   bool ReadPlainRow(const char* bytes, int length) {
     const char* const end = bytes + length;
     std::string_view id, name;
-    std::uint64_t kind = 0, value_size = 0;
-    if (bytes == end || static_cast<unsigned char>(*bytes++) != kKeyTag) return false;
-    if (!(bytes = ReadPlainText(bytes, end, id))) return false;
-    if (bytes == end || static_cast<unsigned char>(*bytes++) != kValueTag) return false;
-    const char* const value = ReadVarint(bytes, end, value_size);
-    if (!value || value - bytes > 5 || value_size != static_cast<std::uint64_t>(end - value)) {
-      return false;
+    std::uint64_t kind = 0;
+    if (bytes != end && static_cast<unsigned char>(*bytes) == kKeyTag) {
+      if (!(bytes = ReadPlainText(bytes + 1, end, id))) return false;
     }
-    bytes = value;
-    if (bytes != end && static_cast<unsigned char>(*bytes) == kKindTag) {
-      if (!(bytes = ReadVarint(bytes + 1, end, kind))) return false;
-    }
-    if (bytes != end && static_cast<unsigned char>(*bytes) == kNameTag) {
-      if (!(bytes = ReadPlainText(bytes + 1, end, name))) return false;
+    if (bytes != end && static_cast<unsigned char>(*bytes) == kValueTag) {
+      std::uint64_t value_size = 0;
+      const char* const value = ReadVarint(++bytes, end, value_size);
+      if (!value || value - bytes > 5 || value_size != static_cast<std::uint64_t>(end - value)) {
+        return false;
+      }
+      bytes = value;
+      if (bytes != end && static_cast<unsigned char>(*bytes) == kKindTag) {
+        if (!(bytes = ReadVarint(bytes + 1, end, kind))) return false;
+      }
+      if (bytes != end && static_cast<unsigned char>(*bytes) == kNameTag) {
+        if (!(bytes = ReadPlainText(bytes + 1, end, name))) return false;
+      }
     }
     if (bytes != end) return false;
     take_(id, static_cast<ObjectKind>(static_cast<std::int32_t>(kind)), name);
@@ -374,19 +365,21 @@ bool RootRecord::Store(ZYNXArchive& archive, const std::string& record_name) con
 }
 
 bool RootRecord::ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStream* input) {
-  std::vector<std::string> ids;
+  MapKeys ids;
   std::vector<Row> rows;
   const auto take = [&](std::string_view id, ObjectKind kind, std::string_view name) {
-    ids.emplace_back(id);
-    rows.push_back({kind, std::string(name)});
+    const MapKeys::Found found = ids.Add(id);
+    if (!found.repeated) {
+      rows.push_back({kind, std::string(name)});
+      return;
+    }
+    Row& row = rows[found.number];
+    row.kind = kind;
+    row.record_name.assign(name);
   };
   if (!RootScan(input, take).Run(fields_)) return false;
-
-  const std::vector<bool> replaced = FindReplaced(std::move(ids));
-  rows_.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!replaced[i]) rows_.push_back(std::move(rows[i]));
-  }
+  ids.Reorder(rows);
+  rows_ = std::move(rows);
   return true;
 }
 
@@ -410,7 +403,12 @@ std::optional<bool> RootQuery::lists_assembly() const {
 // told without keeping every id.
 void RootQuery::Take(std::string_view id, ObjectKind kind) {
   if (kind == Kinds::ASSEMBLY || kind == Kinds::INSTANCE) {
-    candidate_.emplace(id);
+    // Assigned, so that a row said over and over takes no allocation each.
+    if (candidate_) {
+      candidate_->assign(id);
+    } else {
+      candidate_.emplace(id);
+    }
     candidate_replaced_ = false;
   } else if (candidate_ && *candidate_ == id) {
     candidate_replaced_ = true;

@@ -2,9 +2,11 @@
 
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include <google/protobuf/io/coded_stream.h>
@@ -53,5 +55,25 @@ class Varints {
 
 template <typename... Numbers>
 Varints(Numbers...) -> Varints<sizeof...(Numbers)>;
+
+// Whether no byte is zero or above 127, which makes the text valid UTF-8 beyond doubt. Eight bytes
+// at a time, the last eight perhaps again: subtracting one from each byte sets the top bit of one
+// that was zero.
+inline bool IsPlainAscii(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
+  constexpr std::size_t kWord = sizeof kOnes;
+  if (text.size() < kWord) {
+    for (const char c : text) {
+      if (c <= 0) return false;
+    }
+    return true;
+  }
+  for (std::size_t i = 0;; i = std::min(i + kWord, text.size() - kWord)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, kWord);
+    if (((word - kOnes) | word) & kTops) return false;
+    if (i == text.size() - kWord) return true;
+  }
+}
 
 }  // namespace ZYN::wire

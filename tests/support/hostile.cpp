@@ -3,9 +3,16 @@
 #include <lzma.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include <google/protobuf/any.pb.h>
+
+#include "container/wire.h"
+#include "support/samples.h"
 #include "zip/format.h"
+#include "zynx_iproperty_database.pb.h"
+#include "zynx_root.pb.h"
 
 namespace ZYN::test {
 namespace {
@@ -207,6 +214,148 @@ std::vector<std::string> NamesOfOneFixedHash(const std::string& prefix, int doub
     }
   }
   return names;
+}
+
+}  // namespace ZYN::test
+
+namespace ZYN::test {
+namespace {
+
+// `head`, `unit` said `count` times, then `tail`: deflated, and with the CRC and size of what it
+// inflates to.
+struct Deflated {
+  std::string data;
+  std::uint32_t crc = 0;
+  std::uint64_t size = 0;
+};
+
+Deflated DeflateRepeats(const std::string& head, const std::string& unit, std::size_t count) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) !=
+      Z_OK) {
+    throw std::runtime_error("No deflate encoder");
+  }
+  Deflated out;
+  // Units gather into blocks of about 64 KiB.
+  const std::size_t per_block = std::max<std::size_t>(1, (std::size_t{64} << 10) / unit.size());
+  std::string block;
+  for (std::size_t i = 0; i < per_block; ++i) block += unit;
+  const auto feed = [&](const std::string& bytes, int flush) {
+    out.crc = crc32(out.crc, reinterpret_cast<const Bytef*>(bytes.data()),
+                    static_cast<uInt>(bytes.size()));
+    out.size += bytes.size();
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    int result = Z_OK;
+    do {
+      char buffer[1 << 16];
+      stream.next_out = reinterpret_cast<Bytef*>(buffer);
+      stream.avail_out = sizeof buffer;
+      result = deflate(&stream, flush);
+      out.data.append(buffer, sizeof buffer - stream.avail_out);
+    } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+  };
+  feed(head, Z_NO_FLUSH);
+  for (std::size_t left = count; left > 0;) {
+    const std::size_t units = std::min(left, per_block);
+    feed(units == per_block ? block : block.substr(0, units * unit.size()), Z_NO_FLUSH);
+    left -= units;
+  }
+  feed("", Z_FINISH);
+  deflateEnd(&stream);
+  return out;
+}
+
+// `stored` as they are, and `deflated` after them.
+std::string FileWithDeflated(const NamedBytes& stored, const std::string& name,
+                             const Deflated& deflated) {
+  std::vector<CraftedEntry> all = StoredEntries(stored);
+  all.push_back({.name = name,
+                 .data = deflated.data,
+                 .method = static_cast<std::uint16_t>(zip::Method::kDeflate),
+                 .version_needed = 20,
+                 .size = static_cast<std::uint32_t>(deflated.size)});
+  std::string zip = CraftedZip(all);
+  // CraftedZip takes the CRC of the stored bytes.
+  constexpr std::size_t kLocalCrc = 14, kCentralCrc = 16;
+  std::size_t local = 0;
+  for (const auto& [stored_name, data] : stored) {
+    local += zip::kLocalHeaderSize + stored_name.size() + data.size();
+  }
+  const std::size_t central = zip.rfind(zip::kCentralHeaderSignature);
+  std::string crc;
+  Put<std::uint32_t>(crc, deflated.crc);
+  zip.replace(local + kLocalCrc, crc.size(), crc);
+  zip.replace(central + kCentralCrc, crc.size(), crc);
+  return zip;
+}
+
+std::string LengthDelimited(int field, const std::string& payload) {
+  return std::string(
+             wire::Varints(wire::TagOf(field, wire::kLengthDelimited), payload.size()).View()) +
+         payload;
+}
+
+}  // namespace
+
+std::vector<RepeatedKeysFile> RepeatedKeyFiles(std::size_t scale) {
+  constexpr int kTable = ZYNX::PBRoot::kScoTableFieldNumber;
+  constexpr int kRow = ZYNX::PBSCOTable::kObjectidToScoDelegateMapFieldNumber;
+  constexpr int kProperties = ZYNX::PBPropertyDatabase::kPropertiesFieldNumber;
+  const auto table_of = [](std::size_t count, const std::string& row) {
+    return std::string(
+        wire::Varints(wire::TagOf(kTable, wire::kLengthDelimited), count * row.size()).View());
+  };
+
+  RawFile part;
+  part.AddObject(Kinds::PART, SampleNamed("PART").record->SerializeAsString(), "part.zx");
+  const std::string part_row = part.root.sco_table().SerializeAsString();
+  part.root.clear_sco_table();
+  const std::string part_root = part.root.SerializeAsString();
+  const NamedBytes part_records(part.entries.begin(), part.entries.end());
+  const std::string empty_root = RawFile().root.SerializeAsString();
+  const std::string empty_row = LengthDelimited(kRow, "");
+
+  RawFile database;
+  database.AddFixedRecord("universe.zx", "");
+  database.AddFixedRecord("property_database.zx", "");
+  const NamedBytes database_records = {{"universe.zx", ""},
+                                       {"root.zx", database.root.SerializeAsString()}};
+  ZYNX::PBPropertyDatabase one_key;
+  ZYNX::PBIProperty& property = (*one_key.mutable_properties())["a property"];
+  property.set_property_id("a property");
+  ZYNX::PBPropertySingle single;
+  single.set_name(std::string(300, 'n'));
+  ZYNX::PBIntValue value;
+  value.set_value(7);
+  single.mutable_single_value()->mutable_value()->PackFrom(value);
+  property.mutable_property()->PackFrom(single);
+
+  const std::size_t million = scale;
+  return {
+      {"50-empty-rows",
+       FileWithDeflated(
+           {}, "root.zx",
+           DeflateRepeats(empty_root + table_of(50 * million, empty_row), empty_row, 50 * million)),
+       0, 0},
+      {"10-rows-of-one-id",
+       FileWithDeflated(
+           part_records, "root.zx",
+           DeflateRepeats(part_root + table_of(10 * million, part_row), part_row, 10 * million)),
+       1, 0},
+      {"5-tables-of-one-row",
+       FileWithDeflated(part_records, "root.zx",
+                        DeflateRepeats(part_root, LengthDelimited(kTable, part_row), 5 * million)),
+       1, 0},
+      {"20-empty-properties",
+       FileWithDeflated(database_records, "property_database.zx",
+                        DeflateRepeats("", LengthDelimited(kProperties, ""), 20 * million)),
+       0, 0},
+      {"2-entries-of-one-key",
+       FileWithDeflated(database_records, "property_database.zx",
+                        DeflateRepeats("", one_key.SerializeAsString(), 2 * million)),
+       0, 1},
+  };
 }
 
 }  // namespace ZYN::test

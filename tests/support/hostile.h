@@ -56,3 +56,19 @@ std::vector<SideFileCase> HostileSideFiles();
 std::vector<std::string> NamesOfOneFixedHash(const std::string& prefix, int doublings);
 
 }  // namespace ZYN::test
+
+namespace ZYN::test {
+
+// Containers whose object table or property database says a key over and over, their records
+// deflated so that the files stay small. `scale` sets how often: the counts in the names are for a
+// scale of 1,000,000.
+struct RepeatedKeysFile {
+  std::string what;  // also a file name
+  std::string bytes;
+  std::size_t objects;     // that a load hands over
+  std::size_t properties;  // that the loaded database holds
+};
+
+std::vector<RepeatedKeysFile> RepeatedKeyFiles(std::size_t scale);
+
+}  // namespace ZYN::test

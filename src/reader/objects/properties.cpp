@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "container/bulk_reader.h"
 #include "container/enums/properties.h"
@@ -180,39 +182,69 @@ std::unique_ptr<IValue> PropertyReader::ConvertPBValueToZYNValue(ZYNX::PBValue& 
   return nullptr;
 }
 
-// Three lists in parallel, with a place for each entry of the record's map.
-struct Entries {
-  std::vector<std::string> keys;
-  std::vector<std::unique_ptr<IProperty>> properties;
-  std::vector<bool> damaged;
-};
-
-void ConvertPBPropertyDatabaseToZYNProperties(ZYNX::PBPropertyDatabase& database,
-                                              Entries& entries) {
-  for (auto& [key, record] : *database.mutable_properties()) {
-    PropertyReader reader;
-    entries.keys.push_back(key);
-    entries.properties.push_back(reader.ConvertPBIPropertyToZYNProperty(record, 0));
-    entries.damaged.push_back(!reader.complete());
+// The last entry of each key of the record's map, in stored order. The first entry of a key is
+// converted at once, since most keys come once and a message for each would take several times the
+// memory. A later one waits as a message until the end, so that a key said over and over costs a
+// parse each time but a conversion once.
+class Entries {
+ public:
+  void Take(std::string_view key, ZYNX::PBIProperty& record) {
+    const MapKeys::Found found = keys_.Add(key);
+    if (!found.repeated) {
+      Convert(record, entries_.emplace_back());
+      return;
+    }
+    Entry& entry = entries_[found.number];
+    entry.property.reset();
+    if (!entry.waiting) entry.waiting = make_unique<ZYNX::PBIProperty>();
+    entry.waiting->Swap(&record);
   }
-}
+
+  void MoveTo(LoadedProperties& loaded) {
+    keys_.Reorder(entries_);
+    for (Entry& entry : entries_) {
+      if (entry.waiting) {
+        Convert(*entry.waiting, entry);
+        entry.waiting.reset();
+      }
+      if (entry.damaged) loaded.complete = false;
+      if (entry.property) loaded.properties.push_back(std::move(entry.property));
+    }
+    entries_.clear();
+  }
+
+ private:
+  struct Entry {
+    std::unique_ptr<IProperty> property;
+    bool damaged = false;
+    std::unique_ptr<ZYNX::PBIProperty> waiting;  // not yet converted
+  };
+
+  static void Convert(ZYNX::PBIProperty& record, Entry& entry) {
+    PropertyReader reader;
+    entry.property = reader.ConvertPBIPropertyToZYNProperty(record, 0);
+    entry.damaged = !reader.complete();
+  }
+
+  MapKeys keys_;
+  std::vector<Entry> entries_;  // by the number of their key
+};
 
 }  // namespace
 
 bool LoadedProperties::ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStream* stream) {
   Entries entries;
+  ZYNX::PBIProperty value;
   ZYNX::PBPropertyDatabase piece;
   BulkReader bulk;
-  bulk.OnPiece(ZYNX::PBPropertyDatabase::kPropertiesFieldNumber, piece,
-               [&] { ConvertPBPropertyDatabaseToZYNProperties(piece, entries); });
+  bulk.OnTextMap(
+      ZYNX::PBPropertyDatabase::kPropertiesFieldNumber, value,
+      [&](std::string_view key) { entries.Take(key, value); }, piece,
+      [&] {
+        for (auto& [key, record] : *piece.mutable_properties()) entries.Take(key, record);
+      });
   if (ZYNX::PBPropertyDatabase rest; !bulk.Parse(stream, rest)) return false;
-
-  const std::vector<bool> replaced = FindReplaced(std::move(entries.keys));
-  for (std::size_t i = 0; i < replaced.size(); ++i) {
-    if (replaced[i]) continue;
-    if (entries.damaged[i]) complete = false;
-    if (entries.properties[i]) properties.push_back(std::move(entries.properties[i]));
-  }
+  entries.MoveTo(*this);
   return true;
 }
 

@@ -10,8 +10,7 @@
 
 namespace ZYN {
 
-// What a PBPropertyDatabase holds, for ReadRecord. Each entry is converted as soon as it is read,
-// since a message for all of them is several times the size of the result.
+// What a PBPropertyDatabase holds, for ReadRecord: the last entry of each key, as in any map.
 struct LoadedProperties {
   bool ParseFromZeroCopyStream(google::protobuf::io::ZeroCopyInputStream* stream);
 
