@@ -124,8 +124,8 @@ bool ParseInBulk(const std::string& bytes, int block_size, Subdiv& record, Ways*
   return true;
 }
 
-// Unlike the differencer, this takes a NaN for itself.
-std::string CanonicalBytes(const Subdiv& record) {
+// Unlike the differencer, this takes a NaN for itself, and a map in any order for itself.
+std::string CanonicalBytes(const google::protobuf::Message& record) {
   std::string bytes;
   {
     google::protobuf::io::StringOutputStream stream(&bytes);
@@ -365,15 +365,6 @@ TEST(BulkTest, AgreesOnPieces) {
     if (record.has_sco_table()) record.mutable_sco_table()->MergeFrom(entries);
     return true;
   };
-  const auto canonical = [](const Root& record) {
-    std::string bytes;
-    google::protobuf::io::StringOutputStream stream(&bytes);
-    google::protobuf::io::CodedOutputStream output(&stream);
-    output.SetSerializationDeterministic(true);
-    record.SerializeToCodedStream(&output);
-    output.Trim();
-    return bytes;
-  };
   const Root record = Parse<Root>(R"(
     universe_file_path: "universe.zx"
     sco_table {
@@ -413,7 +404,8 @@ TEST(BulkTest, AgreesOnPieces) {
       Root actual;
       EXPECT_EQ(parse_in_bulk(bytes, block_size, actual), parses) << testing::PrintToString(bytes);
       if (parses) {
-        EXPECT_EQ(canonical(actual), canonical(expected)) << testing::PrintToString(bytes);
+        EXPECT_EQ(CanonicalBytes(actual), CanonicalBytes(expected))
+            << testing::PrintToString(bytes);
       }
     }
   }
@@ -446,15 +438,6 @@ TEST(BulkTest, AgreesOnTextMaps) {
     if (!reader.Parse(&input, record)) return false;
     record.MergeFrom(entries);
     return true;
-  };
-  const auto canonical = [](const Database& record) {
-    std::string bytes;
-    google::protobuf::io::StringOutputStream stream(&bytes);
-    google::protobuf::io::CodedOutputStream output(&stream);
-    output.SetSerializationDeterministic(true);
-    record.SerializeToCodedStream(&output);
-    output.Trim();
-    return bytes;
   };
   const auto entry = [](const std::string& bytes) {
     return Field(Database::kPropertiesFieldNumber, bytes);
@@ -507,7 +490,8 @@ TEST(BulkTest, AgreesOnTextMaps) {
       Database actual;
       EXPECT_EQ(parse_in_bulk(bytes, block_size, actual), parses) << testing::PrintToString(bytes);
       if (parses) {
-        EXPECT_EQ(canonical(actual), canonical(expected)) << testing::PrintToString(bytes);
+        EXPECT_EQ(CanonicalBytes(actual), CanonicalBytes(expected))
+            << testing::PrintToString(bytes);
       }
     }
   }
