@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "zip/keyed_hash.h"
+#include "zip/name_index.h"
 
 namespace ZYN {
 
@@ -47,15 +47,20 @@ std::vector<bool> FindRepeats(const std::vector<std::string>& keys);
 
 // The keys of a map as a file spells out its entries, where a key can come any number of times and
 // its last entry counts. Numbers the distinct keys 0, 1, 2 and so on as they first come, and
-// remembers when each came last, so that memory follows the keys that the map keeps. Its hash is
-// keyed at random for each instance: no file can choose keys that crowd one place of the table.
-// Takes fewer than 2^32 keys and bytes of distinct keys, as any record below 2 GiB holds.
+// remembers when each came last, so that memory follows the keys that the map keeps. Its index is
+// keyed at random: no file can choose keys that crowd one place of it. Takes fewer than 2^32 keys
+// and bytes of distinct keys, as any record below 2 GiB holds.
 class MapKeys {
  public:
   struct Found {
     std::uint32_t number;
     bool repeated;  // whether the key came before
   };
+
+  MapKeys() = default;
+  MapKeys(const MapKeys&) = delete;  // the index asks this one for its keys
+  MapKeys& operator=(const MapKeys&) = delete;
+
   Found Add(std::string_view key);
 
   std::size_t size() const { return lasts_.size(); }
@@ -76,13 +81,9 @@ class MapKeys {
   }
 
  private:
-  std::string_view KeyOf(std::uint32_t number) const;
-  void Grow();
+  std::string_view KeyOf(std::size_t number) const;
 
-  zip::KeyedHash hash_;
-  // The high 32 bits of each are those of the key's hash, the low ones its number plus 1: 0 is an
-  // empty place. Never more than half full.
-  std::vector<std::uint64_t> places_;
+  zip::NameIndex index_{[this](std::size_t number) { return KeyOf(number); }};
   std::string keys_;                  // one after the other
   std::vector<std::uint32_t> ends_;   // of each key in `keys_`
   std::vector<std::uint32_t> lasts_;  // for each key, how many keys came before its last coming

@@ -10,14 +10,22 @@ void NameIndex::Reserve(std::size_t count) {
 }
 
 bool NameIndex::Add(std::string_view name) {
+  const bool first = Insert(name).second;
+  if (!first) {
+    if (!name_of_) names_.push_back(name);
+    ++count_;
+  }
+  return first;
+}
+
+std::pair<std::size_t, bool> NameIndex::Insert(std::string_view name) {
   if (2 * count_ >= slots_.size()) Grow();
-  if (!name_of_) names_.push_back(name);
   const std::uint32_t hash = HashOf(name);
   Slot& slot = slots_[SlotOf(name, hash)];
-  const bool first = slot.position == kFree;
-  if (first) slot = {hash, static_cast<std::uint32_t>(count_)};
-  ++count_;
-  return first;
+  if (slot.position != kFree) return {slot.position, false};
+  if (!name_of_) names_.push_back(name);
+  slot = {hash, static_cast<std::uint32_t>(count_)};
+  return {count_++, true};
 }
 
 std::optional<std::size_t> NameIndex::Find(std::string_view name) const {

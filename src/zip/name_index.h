@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "zip/keyed_hash.h"
@@ -30,6 +31,9 @@ class NameIndex {
   // Gives the name the next position, and tells whether it is the first of that name. Unless the
   // index asks for names, its bytes must stay where they are.
   bool Add(std::string_view name);
+  // The same for a new name, but one that is there already takes no position. Returns the name's
+  // first position, and whether it is new.
+  std::pair<std::size_t, bool> Insert(std::string_view name);
 
   // The first position of the name.
   std::optional<std::size_t> Find(std::string_view name) const;
