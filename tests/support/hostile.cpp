@@ -31,8 +31,9 @@ void PutSharedFields(std::string& out, const CraftedEntry& entry) {
   Put<std::uint16_t>(out, zip::kUtf8NameFlag);
   Put<std::uint16_t>(out, entry.method);
   Put<std::uint32_t>(out, 0x00210000);  // midnight, 1 January 1980
-  Put<std::uint32_t>(out, crc32(0, reinterpret_cast<const Bytef*>(entry.data.data()),
-                                static_cast<uInt>(entry.data.size())));
+  Put<std::uint32_t>(out,
+                     entry.crc.value_or(crc32(0, reinterpret_cast<const Bytef*>(entry.data.data()),
+                                              static_cast<uInt>(entry.data.size()))));
   Put<std::uint32_t>(out, entry.data.size());
   Put<std::uint32_t>(out, entry.size.value_or(entry.data.size()));
   Put<std::uint16_t>(out, entry.name.size());
@@ -216,19 +217,16 @@ std::vector<std::string> NamesOfOneFixedHash(const std::string& prefix, int doub
   return names;
 }
 
-}  // namespace ZYN::test
-
-namespace ZYN::test {
 namespace {
 
-// `head`, `unit` said `count` times, then `tail`: deflated, and with the CRC and size of what it
-// inflates to.
+// Deflated data, with the CRC and size of what it inflates to.
 struct Deflated {
   std::string data;
   std::uint32_t crc = 0;
   std::uint64_t size = 0;
 };
 
+// `head`, then `unit` said `count` times.
 Deflated DeflateRepeats(const std::string& head, const std::string& unit, std::size_t count) {
   z_stream stream{};
   if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) !=
@@ -274,20 +272,9 @@ std::string FileWithDeflated(const NamedBytes& stored, const std::string& name,
                  .data = deflated.data,
                  .method = static_cast<std::uint16_t>(zip::Method::kDeflate),
                  .version_needed = 20,
-                 .size = static_cast<std::uint32_t>(deflated.size)});
-  std::string zip = CraftedZip(all);
-  // CraftedZip takes the CRC of the stored bytes.
-  constexpr std::size_t kLocalCrc = 14, kCentralCrc = 16;
-  std::size_t local = 0;
-  for (const auto& [stored_name, data] : stored) {
-    local += zip::kLocalHeaderSize + stored_name.size() + data.size();
-  }
-  const std::size_t central = zip.rfind(zip::kCentralHeaderSignature);
-  std::string crc;
-  Put<std::uint32_t>(crc, deflated.crc);
-  zip.replace(local + kLocalCrc, crc.size(), crc);
-  zip.replace(central + kCentralCrc, crc.size(), crc);
-  return zip;
+                 .size = static_cast<std::uint32_t>(deflated.size),
+                 .crc = deflated.crc});
+  return CraftedZip(all);
 }
 
 std::string LengthDelimited(int field, const std::string& payload) {

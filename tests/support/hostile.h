@@ -17,7 +17,7 @@
 
 namespace ZYN::test {
 
-// An entry as it is to lie in the archive. Its CRC-32 is that of `data`.
+// An entry as it is to lie in the archive. Its CRC-32 is that of `data` unless one is given.
 struct CraftedEntry {
   std::string name;
   std::string data;  // as stored
@@ -25,6 +25,7 @@ struct CraftedEntry {
   std::uint16_t version_needed = 10;
   std::uint32_t attributes = 0;  // external; a Unix mode goes in the high 16 bits
   std::optional<std::uint32_t> size = std::nullopt;  // decoded, when not that of `data`
+  std::optional<std::uint32_t> crc = std::nullopt;   // of the decoded bytes, likewise
 };
 
 using NamedBytes = std::vector<std::pair<std::string, std::string>>;
@@ -54,10 +55,6 @@ std::vector<SideFileCase> HostileSideFiles();
 // 2^`doublings` names of one length that begin with `prefix`, whose length must be a multiple of 8,
 // and to which the 64-bit std::hash of the GNU library gives one value.
 std::vector<std::string> NamesOfOneFixedHash(const std::string& prefix, int doublings);
-
-}  // namespace ZYN::test
-
-namespace ZYN::test {
 
 // Containers whose object table or property database says a key over and over, their records
 // deflated so that the files stay small. `scale` sets how often: the counts in the names are for a
