@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,39 @@ TEST(PlatformStringUtil, HashesEveryByte) {
   EXPECT_EQ(StringUtil::AStringToSHA1("").View(), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
   EXPECT_EQ(StringUtil::AStringToSHA1("abc").View(), "a9993e364706816aba3e25717850c26c9cd0d89d");
   EXPECT_NE(StringUtil::AStringToSHA1({"abc\0", 4}), StringUtil::AStringToSHA1("abc"));
+}
+
+// The published values of SipHash-2-4 for the key 00 01 … 0f and the messages 00 01 … of each
+// length, and the same code with one round fewer for each word and the end.
+TEST(PlatformKeyedHash, GivesThePublishedValues) {
+  const KeyedHash hash(0x0706050403020100, 0x0f0e0d0c0b0a0908);
+  std::string message;
+  for (int i = 0; i < 15; ++i) message += static_cast<char>(i);
+  EXPECT_EQ(hash.Hash("", 2, 4), 0x726fdb47dd0e0e31u);
+  EXPECT_EQ(hash.Hash(message.substr(0, 1), 2, 4), 0x74f839c593dc67fdu);
+  EXPECT_EQ(hash.Hash(message, 2, 4), 0xa129ca6149be45e5u);
+  EXPECT_NE(hash(message), hash.Hash(message, 2, 4));
+}
+
+// Each hash draws a key of its own, also where the system has no source of randomness; texts
+// hash under the process's key.
+TEST(PlatformKeyedHash, AlwaysHasAKeyOfItsOwn) {
+  const std::string message = "a text from a file";
+  const auto no_source = []() -> std::uint64_t { throw std::runtime_error("no random source"); };
+  const KeyedHash first(no_source), second(no_source);
+  const KeyedHash fixed(0, 0);
+  for (const std::uint64_t value : {first(message), second(message), KeyedHash()(message)}) {
+    EXPECT_NE(value, fixed(message));
+  }
+  EXPECT_NE(first(message), second(message));
+  EXPECT_NE(KeyedHash()(message), KeyedHash()(message));
+
+  const UTF8String text(message);
+  EXPECT_EQ(std::hash<UTF8String>()(text), KeyedHash::OfProcess()(message));
+  EXPECT_EQ(std::hash<UTF8String>()(text), std::hash<UTF8String>()(UTF8String(message)));
+  EXPECT_EQ(std::hash<UTF16String>()(UTF16String(text)),
+            std::hash<UTF16String>()(UTF16String(u"a text from a file")));
+  EXPECT_NE(std::hash<UTF16String>()(UTF16String(text)), std::hash<UTF8String>()(text));
 }
 
 TEST(PlatformStringUtil, FormatsTheWidestNumbers) {

@@ -21,7 +21,6 @@
 #include "support/files.h"
 #include "support/hostile.h"
 #include "zip/format.h"
-#include "zip/keyed_hash.h"
 #include "zip/name_index.h"
 #include "zip/reader.h"
 #include "zip/writer.h"
@@ -125,19 +124,6 @@ class ZipTest : public testing::Test {
   test::TempFolder folder_;
   std::filesystem::path path_ = folder_ / "a.zip";
 };
-
-// The published values of SipHash-2-4 for the key 00 01 … 0f and the messages 00 01 … of each
-// length, and the same code with one round fewer for each word and the end.
-TEST(KeyedHashTest, GivesThePublishedValues) {
-  const KeyedHash hash(0x0706050403020100, 0x0f0e0d0c0b0a0908);
-  std::string message;
-  for (int i = 0; i < 15; ++i) message += static_cast<char>(i);
-  EXPECT_EQ(hash.Hash("", 2, 4), 0x726fdb47dd0e0e31u);
-  EXPECT_EQ(hash.Hash(message.substr(0, 1), 2, 4), 0x74f839c593dc67fdu);
-  EXPECT_EQ(hash.Hash(message, 2, 4), 0xa129ca6149be45e5u);
-  EXPECT_NE(hash(message), hash.Hash(message, 2, 4));
-  EXPECT_NE(KeyedHash()(message), KeyedHash()(message));
-}
 
 TEST_F(ZipTest, WritesTheExactLayout) {
   const std::time_t before = std::time(nullptr);

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <numeric>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <zyn/keyed_hash.h>
 
 #include "zip/name_index.h"
 
@@ -18,16 +19,17 @@ namespace ZYN {
 // For each of `count` keys, whether an equal one comes before it; `key_of(i)` gives the i-th as a
 // string view. Meant for hundreds of thousands of keys, where a hash set would spend its time on
 // cache misses: the keys are sorted by hash first, so that hardly any comparison touches a key.
+// The hash is keyed, so that no keys can be chosen to share one and make the sort compare them.
 template <typename KeyOf>
 std::vector<bool> FindRepeats(std::size_t count, KeyOf key_of) {
   struct Place {
     std::uint32_t hash;
     std::uint32_t index;
   };
+  const KeyedHash& hash = KeyedHash::OfProcess();
   std::vector<Place> places(count);
   for (std::size_t i = 0; i < count; ++i) {
-    places[i] = {static_cast<std::uint32_t>(std::hash<std::string_view>()(key_of(i))),
-                 static_cast<std::uint32_t>(i)};
+    places[i] = {static_cast<std::uint32_t>(hash(key_of(i))), static_cast<std::uint32_t>(i)};
   }
   // The index last, so that the first of equal keys comes first.
   std::sort(places.begin(), places.end(), [&key_of](const Place& a, const Place& b) {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "zip/keyed_hash.h"
+#include <zyn/keyed_hash.h>
 
 namespace ZYN::zip {
 

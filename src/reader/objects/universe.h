@@ -12,7 +12,6 @@
 #include <zyn/universe.h>
 #include <zynx/importer_context.h>
 
-#include "container/text_hash.h"
 #include "reader/fields.h"
 #include "zynx_iuniverse.pb.h"
 
@@ -29,10 +28,11 @@ class ZYNXAECProjectContext : public IAECProjectContext {
   const AECProjectHistoryContext* ProjectHistoryContext() const override { return history_.get(); }
 
  private:
-  // The records made so far, by their ids in the file.
+  // The records made so far, by their ids in the file. The framework's hash of text is keyed, so
+  // the file's ids cannot crowd a bucket.
   struct Known {
-    std::unordered_map<UTF8String, const OrganizationData*, KeyedTextHash> organizations;
-    std::unordered_map<UTF8String, const ApplicationData*, KeyedTextHash> applications;
+    std::unordered_map<UTF8String, const OrganizationData*> organizations;
+    std::unordered_map<UTF8String, const ApplicationData*> applications;
   };
 
   // Each adds its record to the history. A repeated organisation or application is made once.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "zyn/export.h"
+#include "zyn/keyed_hash.h"
 
 namespace ZYN {
 
@@ -96,16 +97,19 @@ class ZYN_API UTF16String {
 
 }  // namespace ZYN
 
+// Keyed once for each process, so that no file can choose ids that crowd one bucket of a table.
+// The same text gets the same hash only within one process.
 template <>
 struct std::hash<ZYN::UTF8String> {
   std::size_t operator()(const ZYN::UTF8String& text) const {
-    return std::hash<std::string_view>()(text.View());
+    return static_cast<std::size_t>(ZYN::KeyedHash::OfProcess()(text.View()));
   }
 };
 
 template <>
 struct std::hash<ZYN::UTF16String> {
   std::size_t operator()(const ZYN::UTF16String& text) const {
-    return std::hash<std::u16string_view>()(text.View());
+    return static_cast<std::size_t>(ZYN::KeyedHash::OfProcess()(
+        {reinterpret_cast<const char*>(text.Data()), text.Length() * sizeof(char16_t)}));
   }
 };

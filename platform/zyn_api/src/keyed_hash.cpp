@@ -1,10 +1,12 @@
-#include "zip/keyed_hash.h"
+#include "zyn/keyed_hash.h"
 
 #include <bit>
+#include <chrono>
 #include <cstring>
+#include <exception>
 #include <random>
 
-namespace ZYN::zip {
+namespace ZYN {
 namespace {
 
 std::uint64_t LoadLittleEndian(const char* bytes, std::size_t count) {
@@ -47,13 +49,40 @@ struct State {
   }
 };
 
+// A device of its own for each draw: it is made seldom, and a shared one would need a lock.
+std::uint64_t DrawFromDevice() {
+  std::random_device random;
+  return std::uint64_t{random()} << 32 | std::uint64_t{random()};
+}
+
 }  // namespace
 
-KeyedHash::KeyedHash() {
-  std::random_device random;
-  const auto draw = [&random] { return std::uint64_t{random()} << 32 | std::uint64_t{random()}; };
-  key0_ = draw();
-  key1_ = draw();
+KeyedHash::KeyedHash() : KeyedHash(DrawFromDevice) {}
+
+KeyedHash::KeyedHash(std::uint64_t (*draw)()) {
+  try {
+    key0_ = draw();
+    key1_ = draw();
+  } catch (const std::exception&) {
+    // std::random_device throws where the system gives it no source. Loading and exporting must
+    // not fail for that: the time to the nanosecond and where this object lies, which address
+    // space layout randomisation moves, are as unknown to a file's author. Hashed, so that every
+    // bit of the key depends on all of them.
+    const auto now = [](auto clock) {
+      return static_cast<std::uint64_t>(clock.now().time_since_epoch().count());
+    };
+    const KeyedHash mixer(now(std::chrono::steady_clock()), reinterpret_cast<std::uintptr_t>(this));
+    const std::uint64_t seen[] = {now(std::chrono::system_clock()),
+                                  reinterpret_cast<std::uintptr_t>(&DrawFromDevice)};
+    const std::string_view bytes(reinterpret_cast<const char*>(seen), sizeof seen);
+    key0_ = mixer.Hash(bytes, 2, 4);
+    key1_ = mixer.Hash(bytes.substr(1), 2, 4);
+  }
+}
+
+const KeyedHash& KeyedHash::OfProcess() {
+  static const KeyedHash hash;
+  return hash;
 }
 
 std::uint64_t KeyedHash::Hash(std::string_view bytes, int compression, int finalization) const {
@@ -70,4 +99,4 @@ std::uint64_t KeyedHash::Hash(std::string_view bytes, int compression, int final
   return state.v0 ^ state.v1 ^ state.v2 ^ state.v3;
 }
 
-}  // namespace ZYN::zip
+}  // namespace ZYN
