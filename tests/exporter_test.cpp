@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <ctime>
 
 #include "container/root.h"
@@ -64,6 +65,20 @@ TEST(ExporterTest, WritesTheRoot) {
           value { type: FILE file_path: "FILE@971c419dd609331343dee105fffd0f4608dc0bf2.zx" }
         }
       })"));
+}
+
+// Maps, hashes and the addresses of a process must leave no trace in the file: a host that
+// compares, caches or signs its files would otherwise see a new file each time.
+TEST(ExporterTest, EveryProcessWritesTheSameBytes) {
+  const TempFolder folder;
+  std::vector<std::string> files;
+  for (const char* name : {"first.zynx", "second.zynx"}) {
+    const std::string command =
+        std::string("'") + ZYNX_EXPORT_SAMPLES + "' '" + (folder / name).string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    files.push_back(ReadFile(folder / name));
+  }
+  EXPECT_EQ(WithoutDates(files[0]), WithoutDates(files[1]));
 }
 
 TEST(ExporterTest, StoresTheTableAsTheGeneratedMessageWould) {

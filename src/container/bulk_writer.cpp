@@ -24,7 +24,7 @@ using wire::Varints;
 void BulkWriter::Add(int field, const MessageLite& element) {
   const std::size_t size = element.ByteSizeLong();
   if (std::uint8_t* out = Extend(LengthDelimitedSize(field, size))) {
-    element.SerializeWithCachedSizesToArray(PutHeader(field, size, out));
+    SerializeInOrder(element, size, PutHeader(field, size, out));
   }
 }
 
@@ -60,7 +60,7 @@ void BulkWriter::ReserveLike(std::size_t start, std::size_t count) {
 
 void BulkWriter::AddPiece(const MessageLite& piece) {
   const std::size_t size = piece.ByteSizeLong();
-  if (std::uint8_t* out = Extend(size)) piece.SerializeWithCachedSizesToArray(out);
+  if (std::uint8_t* out = Extend(size)) SerializeInOrder(piece, size, out);
 }
 
 std::optional<std::string> BulkWriter::Finish(const MessageLite& record) && {
@@ -84,7 +84,7 @@ void BulkWriter::Close(int field, std::size_t start, const MessageLite& message)
   const std::size_t size = message.ByteSizeLong();
   const Varints header(TagOf(field, kLengthDelimited), size_ - start + size);
   if (!Admit(header.View().size() + size)) return;
-  if (std::uint8_t* out = Extend(size)) message.SerializeWithCachedSizesToArray(out);
+  if (std::uint8_t* out = Extend(size)) SerializeInOrder(message, size, out);
   InsertAt(start, header.View());
 }
 

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +33,17 @@ inline constexpr int kMaxValueDepth = 100;
 // The most that Protocol Buffers writes or parses.
 inline constexpr std::size_t kMaxRecordSize = INT_MAX;
 
+// Every record goes to bytes through these three, which write the entries of a map in the order of
+// their keys. The generated code would follow its hash table, whose order changes with each
+// process, so the same model would give other bytes each time. (Values packed into an Any hold no
+// map, so Any::PackFrom needs no such care.)
+//
+// Writes `message`, which must be no larger than `size`, its size as just taken by ByteSizeLong,
+// and returns the end.
+std::uint8_t* SerializeInOrder(const google::protobuf::MessageLite& message, std::size_t size,
+                               std::uint8_t* out);
+// False, and nothing appended, for a message that would make `bytes` 2 GiB or more.
+[[nodiscard]] bool AppendInOrder(const google::protobuf::MessageLite& message, std::string& bytes);
 // Nothing for a record of 2 GiB or more.
 std::optional<std::string> Serialize(const google::protobuf::MessageLite& record);
 

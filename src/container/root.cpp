@@ -356,8 +356,7 @@ bool RootRecord::Store(ZYNXArchive& archive, const std::string& record_name) con
         block.clear();
       }
     }
-    block += fields_.SerializeAsString();
-    return put(block);
+    return AppendInOrder(fields_, block) && put(block);
   };
   // Without its root the container loads nothing, so it must not replace an earlier file.
   if (!archive.AddRecord(write, record_name)) archive.Abandon();

@@ -91,7 +91,7 @@ class PropertyDatabaseWriter {
     return any;
   }
   void Append(const google::protobuf::MessageLite& piece, std::string& bytes) {
-    if (!piece.AppendToString(&bytes) || bytes.size() > kMaxRecordSize) fits_ = false;
+    if (!AppendInOrder(piece, bytes)) fits_ = false;
   }
 
   std::string bytes_;

@@ -54,4 +54,9 @@ Record StoredRecord(const std::filesystem::path& path, const std::string& name) 
 // The row of the object table.
 ZYNX::PBSCODelegate RowOf(const std::filesystem::path& path, const std::string& object_id);
 
+// A container's bytes with what follows from the moment of writing set to zero: the DOS time and
+// date of every entry, the date in the header of "root.zx", and that entry's CRC-32. Takes a
+// container without ZIP64 records or a comment, whose root is stored.
+std::string WithoutDates(std::string container);
+
 }  // namespace ZYN::test

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "container/records.h"
 #include "support/files.h"
 
 namespace ZYN::test {
@@ -57,9 +58,9 @@ RawFile SampleModel() {
   file.root.mutable_full_metadata()->set_root_object_id("FILE");
   for (const Sample& sample : Samples()) {
     if (sample.kind) {
-      file.AddObject(*sample.kind, sample.record->SerializeAsString(), sample.name + ".zx");
+      file.AddObject(*sample.kind, Serialize(*sample.record).value(), sample.name + ".zx");
     } else {
-      file.AddFixedRecord(sample.name + ".zx", sample.record->SerializeAsString());
+      file.AddFixedRecord(sample.name + ".zx", Serialize(*sample.record).value());
     }
   }
   return file;

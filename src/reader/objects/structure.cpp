@@ -1,5 +1,7 @@
 #include "reader/objects/structure.h"
 
+#include <algorithm>
+
 namespace ZYN {
 
 void ZYNXFile::Load(const ZYNX::PBIFile& record) {
@@ -14,6 +16,10 @@ void ZYNXFile::Load(const ZYNX::PBIFile& record) {
   for (const auto& [id, path] : record.reference_files()) {
     reference_files_.emplace_back(TextOf(id), WideTextOf(path));
   }
+  // In the order of the ids, where the parsed map would give the order of its hash table, which
+  // changes from one process to the next.
+  std::sort(reference_files_.begin(), reference_files_.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void ZYNXPart::Load(const ZYNX::PBIPart& record) {
