@@ -1,12 +1,19 @@
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
+#include "container/repeats.h"
 #include "container/root.h"
 #include "support/hostile.h"
 #include "support/matchers.h"
+#include "zynx_iuniverse.pb.h"
 
 namespace ZYN::test {
 namespace {
@@ -22,6 +29,92 @@ class ImporterTest : public testing::Test {
   const TempFolder folder_;
   const std::filesystem::path path_ = folder_ / "model.zynx";
 };
+
+// Reads of its id, which the database makes only where two hashes agree.
+class CountedProperty : public IProperty {
+ public:
+  CountedProperty(UTF8String id, std::size_t& reads) : id_(std::move(id)), reads_(reads) {}
+  UTF8String Id() const override {
+    ++reads_;
+    return id_;
+  }
+  UTF8String ToString() const override { return id_; }
+
+ private:
+  UTF8String id_;
+  std::size_t& reads_;
+};
+
+// Ids that share the whole unkeyed std::hash of this standard library, against as many ordinary
+// ones. Each table is filled with the ids as a file would fill it, and each id is then looked up:
+// the count is of the entries that were looked at or read, which the old hash made about the
+// square of the ids.
+TEST(HashedIdsTest, IdsThatShareAnUnkeyedHashCostNoMoreThanOthers) {
+  constexpr int kDoublings = 10;
+  const std::vector<std::string> colliding = NamesOfOneFixedHash("history/", kDoublings);
+#if defined(__GLIBCXX__) && SIZE_MAX == UINT64_MAX
+  for (const std::string& id : colliding) {
+    ASSERT_EQ(std::hash<std::string_view>()(id), std::hash<std::string_view>()(colliding[0]));
+  }
+#endif
+  std::vector<std::string> ordinary;
+  for (std::size_t i = 0; i < colliding.size(); ++i) {
+    ordinary.push_back("history/" + std::to_string(i));
+  }
+
+  struct Table {
+    std::string what;
+    std::function<std::size_t(const std::vector<std::string>&)> count;
+  };
+  const Table tables[] = {
+      {"the importer's owner histories",
+       [](const std::vector<std::string>& ids) {
+         ZYNX::PBIUniverse universe;
+         auto* histories =
+             universe.mutable_aec_project_context()->mutable_project_history_context();
+         for (const std::string& id : ids)
+           histories->add_owner_history_data()->set_owner_history_id(id);
+         RawFile file;
+         file.AddFixedRecord("universe.zx", universe.SerializeAsString());
+         const Import model(file);
+         const auto& map = model.importer().Context()->OwnerHistoryMap();
+         EXPECT_EQ(map.size(), ids.size());
+         std::size_t looked_at = 0;
+         for (const std::string& id : ids) looked_at += map.bucket_size(map.bucket(UTF8String(id)));
+         return looked_at;
+       }},
+      {"the framework's property database",
+       [](const std::vector<std::string>& ids) {
+         std::size_t reads = 0;
+         PropertyDatabase database;
+         for (const std::string& id : ids) {
+           EXPECT_TRUE(database.AddProperty(new CountedProperty(UTF8String(id), reads)));
+         }
+         for (const std::string& id : ids)
+           EXPECT_NE(database.QueryProperty(UTF8String(id)), nullptr);
+         EXPECT_EQ(database.QueryProperty("history/missing"), nullptr);
+         return reads;
+       }},
+      {"the exporter's search for repeated ids",
+       [](const std::vector<std::string>& ids) {
+         std::vector<std::string> twice = ids;
+         twice.insert(twice.end(), ids.begin(), ids.end());
+         std::size_t reads = 0;
+         const std::vector<bool> repeats = FindRepeats(twice.size(), [&](std::size_t i) {
+           ++reads;
+           return std::string_view(twice[i]);
+         });
+         EXPECT_EQ(std::count(repeats.begin(), repeats.end(), true), ids.size());
+         return reads - 3 * twice.size();  // reading each to hash it and in the last pass
+       }},
+  };
+  for (const Table& table : tables) {
+    for (const auto& [kind, ids] : {std::pair("colliding", &colliding), {"ordinary", &ordinary}}) {
+      SCOPED_TRACE(table.what + ", " + kind);
+      EXPECT_LE(table.count(*ids), 3 * ids->size());
+    }
+  }
+}
 
 TEST_F(ImporterTest, ReportsEachLossOnceAndLoadsTheRest) {
   RawFile file;

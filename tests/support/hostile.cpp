@@ -17,6 +17,7 @@
 namespace ZYN::test {
 namespace {
 
+using zip::Get;
 using zip::Put;
 
 constexpr std::uint32_t kDeclaresNearly4GiB = 0xFFFFFFF0;
@@ -195,23 +196,24 @@ std::vector<SideFileCase> HostileSideFiles() {
 }
 
 // That hash takes in each word w as h = (h ^ M(w)) * m, where M is a bijection and m is odd. Adding
-// 2^63 before a product by an odd number adds 2^63 after it, so flipping the top bits of M(w) in
-// two words in a row leaves h as it was, whatever the seed and what came before. Each 16 bytes of a
-// name have two such forms.
+// 2^63 before a product by an odd number adds 2^63 after it, so a word w said twice leaves h as a
+// word v said twice does, whatever the seed and what came before, if M(v) is M(w) with its top bit
+// flipped. Each 16 bytes of a name take one of two such forms. A search among words of letters,
+// signs and Cyrillic found two that are valid UTF-8 alone, so every name is too.
 std::vector<std::string> NamesOfOneFixedHash(const std::string& prefix, int doublings) {
   constexpr std::uint64_t kMultiplier = 0xc6a4a7935bd1e995;
-  std::uint64_t inverse = kMultiplier;  // Newton's steps, each doubling the bits that are right
-  for (int i = 0; i < 5; ++i) inverse *= 2 - kMultiplier * inverse;
+  const std::string_view forms[] = {"cSl^\xD1\x8D\xD0\xB7", "cS)xlsxF"};  // "cSl^эз"
+  const auto word_of = [](std::string_view bytes) { return Get<std::uint64_t>(bytes.data()); };
   const auto shift_mix = [](std::uint64_t v) { return v ^ v >> 47; };
-  // The word w whose M(w) = shift_mix(w * m) * m is `mixed`.
-  const auto word_of = [&](std::uint64_t mixed) { return shift_mix(mixed * inverse) * inverse; };
-  constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+  const auto mixed = [&](std::uint64_t w) { return shift_mix(w * kMultiplier) * kMultiplier; };
+  if ((mixed(word_of(forms[0])) ^ mixed(word_of(forms[1]))) != std::uint64_t{1} << 63) {
+    throw std::logic_error("The two forms do not collide");
+  }
   std::vector<std::string> names(std::size_t{1} << doublings, prefix);
   for (std::size_t n = 0; n < names.size(); ++n) {
     for (int i = 0; i < doublings; ++i) {
-      const std::uint64_t flip = n >> i & 1 ? kTop : 0;
-      Put<std::uint64_t>(names[n], word_of((0x9e3779b97f4a7c15 * (2 * i + 1)) ^ flip));
-      Put<std::uint64_t>(names[n], word_of((0x9e3779b97f4a7c15 * (2 * i + 2)) ^ flip));
+      names[n] += forms[n >> i & 1];
+      names[n] += forms[n >> i & 1];
     }
   }
   return names;

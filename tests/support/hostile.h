@@ -53,7 +53,8 @@ struct SideFileCase {
 std::vector<SideFileCase> HostileSideFiles();
 
 // 2^`doublings` names of one length that begin with `prefix`, whose length must be a multiple of 8,
-// and to which the 64-bit std::hash of the GNU library gives one value.
+// and to which the 64-bit std::hash of the GNU library gives one value. After the prefix they are
+// valid UTF-8 without control characters, so that they can also stand as ids in a record.
 std::vector<std::string> NamesOfOneFixedHash(const std::string& prefix, int doublings);
 
 // Containers whose object table or property database says a key over and over, their records
