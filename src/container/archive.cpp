@@ -198,8 +198,12 @@ std::string_view ZYNXArchive::RecordName(std::size_t entry) {
 
 void ZYNXArchive::AddFile(const UTF16String& source_path, const UTF16String& entry_name) {
   if (reader_ || entry_name.IsEmpty()) return;
+  // The path is checked first so that a pipe or device is not even opened, which could be noticed
+  // at its other end. The path may change before the open, so the open must not wait for a pipe's
+  // writer, which would hold the export; what is copied is decided by the file that was opened.
   if (IOUtil::IsFileExisted(source_path)) {
-    const zip::File source = zip::File::Open(NativePath(source_path), zip::File::Mode::kRead);
+    const zip::File source =
+        zip::File::Open(NativePath(source_path), zip::File::Mode::kReadWithoutWaiting);
     // Once the container has failed, a source is still worth telling about if it cannot be read.
     bool read = source && source.RegularSize();
     if (read && target_) {

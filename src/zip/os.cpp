@@ -41,10 +41,11 @@ File::File(std::intptr_t handle) : handle_(handle) {
                : std::error_code(static_cast<int>(code), std::system_category());
 }
 
+// Opening a pipe's client end never waits for its server, so both ways of reading are one.
 File File::Open(const std::filesystem::path& path, Mode mode) {
-  const DWORD access = mode == Mode::kRead    ? GENERIC_READ
-                       : mode == Mode::kWrite ? GENERIC_WRITE
-                                              : GENERIC_READ | GENERIC_WRITE;
+  const DWORD access = mode == Mode::kWrite           ? GENERIC_WRITE
+                       : mode == Mode::kWriteOrCreate ? GENERIC_READ | GENERIC_WRITE
+                                                      : GENERIC_READ;
   const DWORD creation = mode == Mode::kWriteOrCreate ? OPEN_ALWAYS : OPEN_EXISTING;
   return File(reinterpret_cast<std::intptr_t>(CreateFileW(
       path.c_str(), access, kShareAll, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr)));
@@ -164,7 +165,10 @@ File::File(std::intptr_t handle) : handle_(handle) {
 }
 
 File File::Open(const std::filesystem::path& path, Mode mode) {
-  int flags = mode == Mode::kRead ? O_RDONLY : O_WRONLY;
+  int flags = O_RDONLY;
+  // Reads of a regular file are the same.
+  if (mode == Mode::kReadWithoutWaiting) flags = O_RDONLY | O_NONBLOCK;
+  if (mode == Mode::kWrite) flags = O_WRONLY;
   if (mode == Mode::kWriteOrCreate) flags = O_RDWR | O_CREAT;
   return File(Retry([&] { return open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666); }));
 }

@@ -20,8 +20,9 @@ class File {
  public:
   enum class Mode {
     kRead,
-    kWrite,          // a file that exists; its contents are kept
-    kWriteOrCreate,  // the same, or a new one, which can also be read
+    kReadWithoutWaiting,  // the same, but opening a pipe does not wait for a writer
+    kWrite,               // a file that exists; its contents are kept
+    kWriteOrCreate,       // the same, or a new one, which can also be read
   };
 
   // A file that could not be opened converts to false, and error() tells why.

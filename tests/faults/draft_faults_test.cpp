@@ -1,16 +1,21 @@
 // Fails each system call that an export makes on the file it writes, one at a time, and checks
-// that the host either gets the whole new file or keeps the earlier one and is told. The calls are
-// caught by the linker's --wrap, so that the library needs no seam of its own.
+// that the host either gets the whole new file or keeps the earlier one and is told. Also swaps a
+// side file for a pipe as it is opened. The calls are caught by the linker's --wrap, so that the
+// library needs no seam of its own.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdarg>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -25,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Which calls count, and which one fails. Only this test's thread touches it.
+// Which calls count, and which one fails. One thread at a time touches it.
 struct Faults {
   fs::path target;        // the export's file; a draft is any ".tmp" beside it
   bool armed = false;     // while the export runs
@@ -34,6 +39,7 @@ struct Faults {
   int calls = 0;
   std::string failed;           // the name of the call that failed
   bool target_written = false;  // or lengthened, by a call that went through
+  fs::path swapped;             // a file that becomes a pipe the first time it is opened
 };
 Faults faults;
 
@@ -97,6 +103,10 @@ int __wrap_open(const char* path, int flags, ...) {
   if (ZYN::test::faults.armed && ZYN::test::faults.in_place && ZYN::test::IsDraft(path)) {
     errno = EACCES;  // as in a folder that admits no new file
     return -1;
+  }
+  if (ZYN::test::faults.armed && path == ZYN::test::faults.swapped) {
+    std::filesystem::remove(std::exchange(ZYN::test::faults.swapped, {}));
+    mkfifo(path, 0600);
   }
   if (ZYN::test::IsDraft(path) && Fails("open", path)) {
     errno = EIO;
@@ -273,6 +283,39 @@ TEST(DraftFaultsTest, AFailedReadOrWriteNeverPassesAsSuccess) {
     }
     EXPECT_THAT(failed, IsSupersetOf(calls));
   }
+}
+
+// A source that is a file when its path is checked and a pipe when it is opened.
+TEST(SourceFaultsTest, APipeInPlaceOfASourceDoesNotHoldTheExport) {
+  const TempFolder folder;
+  const fs::path source = folder / "wood.ppm";
+  WriteFile(source, kTexture);
+  const EventLog events;
+  faults = Faults();
+  faults.swapped = source;
+  faults.armed = true;
+  std::future<void> exported = std::async(std::launch::async, [&] {
+    ZYNXExporter exporter(PathOf(folder / "model.zynx"));
+    exporter.Context()->SetEventManager(&events);
+    ExportObject(exporter, RootFile("file"));
+    exporter.Context()->AddTextureRefFile(PathOf(source));
+    exporter.ExportRoot();
+  });
+  if (exported.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    ADD_FAILURE() << "the export waits for a writer to the pipe";
+    // A writer lets the open go on, so that the test can end.
+    while (exported.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+      const int writer = __real_open(source.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) __real_close(writer);
+    }
+  }
+  exported.get();
+  faults.armed = false;
+  EXPECT_TRUE(fs::is_fifo(source));
+  EXPECT_THAT(events.lines, ElementsAre("writer: File can not be found: " + source.string()));
+  const Import import(folder / "model.zynx");
+  EXPECT_THAT(import.events(), ElementsAre());
+  EXPECT_EQ(import.collector().objects().size(), 1u);
 }
 
 }  // namespace
