@@ -1,15 +1,18 @@
 // Fills FOLDER/file, FOLDER/record and FOLDER/keyframe from the tests' model with every kind, and
-// FOLDER/file also with the tests' hostile containers.
+// FOLDER/file and FOLDER/record also with the tests' hostile containers and records.
 
 #include <algorithm>
 #include <iostream>
 #include <string>
 
 #include "bulk_seeds.h"
+#include "container/records.h"
 #include "selectors.h"
 #include "support/hostile.h"
 #include "support/round_trip.h"
 #include "zynx_ikeyframe_animation.pb.h"
+#include "zynx_iproperty_database.pb.h"
+#include "zynx_iuniverse.pb.h"
 
 namespace ZYN::fuzz {
 namespace {
@@ -75,6 +78,31 @@ void WriteNamesOfOneFixedHash(const fs::path& folder) {
                   test::CraftedFile(file, entries));
 }
 
+// A universe and a property database whose ids all share the hash of a fixed seed, as a file and
+// as records.
+void WriteIdsOfOneFixedHash(const fs::path& folder) {
+  ZYNX::PBIUniverse universe;
+  auto* history = universe.mutable_aec_project_context()->mutable_project_history_context();
+  ZYNX::PBPropertyDatabase database;
+  for (const std::string& id : test::NamesOfOneFixedHash("history/", 6)) {
+    history->add_organization()->set_organization_id(id);
+    history->add_application()->set_application_id(id);
+    history->add_owner_history_data()->set_owner_history_id(id);
+    ZYNX::PBIProperty& property = (*database.mutable_properties())[id];
+    property.set_property_id(id);
+    ZYNX::PBPropertySchema schema;
+    schema.set_type_id(id);
+    property.mutable_property()->PackFrom(schema);
+  }
+  test::RawFile file;
+  file.AddObject(Kinds::PART, test::SampleNamed("PART").record->SerializeAsString());
+  file.AddFixedRecord("universe.zx", Serialize(universe).value());
+  file.AddFixedRecord("property_database.zx", Serialize(database).value());
+  const fs::path path = folder / "file/hostile-ids-of-one-fixed-hash.zynx";
+  file.Write(path);
+  WriteFixedRecords(folder / "record", path);
+}
+
 void WriteSeeds(const fs::path& folder) {
   fs::create_directories(folder / "file");
   test::SampleModel().Write(folder / "file/model.zynx");
@@ -97,6 +125,7 @@ void WriteSeeds(const fs::path& folder) {
     }
   }
   WriteNamesOfOneFixedHash(folder / "file");
+  WriteIdsOfOneFixedHash(folder);
   // Object tables and property databases that say a key over and over, deflated.
   for (const test::RepeatedKeysFile& repeated : test::RepeatedKeyFiles(10'000)) {
     test::WriteFile(folder / "file" / ("repeated-" + repeated.what + ".zynx"), repeated.bytes);
