@@ -76,6 +76,18 @@ TEST(PlatformKeyedHash, GivesThePublishedValues) {
   EXPECT_EQ(hash.Hash(message.substr(0, 1), 2, 4), 0x74f839c593dc67fdu);
   EXPECT_EQ(hash.Hash(message, 2, 4), 0xa129ca6149be45e5u);
   EXPECT_NE(hash(message), hash.Hash(message, 2, 4));
+
+  // Every length of a last word, in both forms, as this code gave them when it read a byte at a
+  // time.
+  std::uint64_t full = 0, fast = 0;
+  message.clear();
+  for (int i = 0; i < 64; ++i) {
+    full = full * 31 + hash.Hash(message, 2, 4);
+    fast = fast * 31 + hash(message);
+    message += static_cast<char>(i);
+  }
+  EXPECT_EQ(full, 0x136527f4ea75b804u);
+  EXPECT_EQ(fast, 0x71020056298ad661u);
 }
 
 // Each hash draws a key of its own, also where the system has no source of randomness; texts

@@ -38,8 +38,8 @@ inline constexpr std::size_t kMaxRecordSize = INT_MAX;
 // process, so the same model would give other bytes each time. (Values packed into an Any hold no
 // map, so Any::PackFrom needs no such care.)
 //
-// Writes `message`, which must be no larger than `size`, its size as just taken by ByteSizeLong,
-// and returns the end.
+// Writes `message` to `out` and returns the end. `size` is what ByteSizeLong has just answered for
+// it, and `out` has room for that many bytes.
 std::uint8_t* SerializeInOrder(const google::protobuf::MessageLite& message, std::size_t size,
                                std::uint8_t* out);
 // False, and nothing appended, for a message that would make `bytes` 2 GiB or more.

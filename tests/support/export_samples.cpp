@@ -8,14 +8,13 @@
 #include "support/round_trip.h"
 
 int main(int argc, char** argv) {
-  using namespace ZYN::test;  // NOLINT(google-build-using-namespace)
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s PATH\n", argv[0]);
     return 2;
   }
   try {
-    const Import model(SampleModel());
-    const Exported exported = model.ExportAgain();
+    const ZYN::test::Import model(ZYN::test::SampleModel());
+    const ZYN::test::Exported exported = model.ExportAgain();
     if (!model.events().empty() || !exported.events().empty()) {
       std::fprintf(stderr, "The model did not go through unchanged.\n");
       return 1;

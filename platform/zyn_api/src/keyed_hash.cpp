@@ -17,13 +17,30 @@ std::uint64_t LoadLittleEndian(const char* bytes, std::size_t count) {
   return word;
 }
 
+template <typename Word>
+std::uint64_t Load(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
 std::uint64_t LoadWord(const char* bytes) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-  }
+  if constexpr (std::endian::native == std::endian::little) return Load<std::uint64_t>(bytes);
   return LoadLittleEndian(bytes, 8);
+}
+
+// The last `count` bytes, fewer than 8, in the low end of a word. Loads that overlap where the
+// count is no power of two, which costs less than a byte at a time.
+std::uint64_t LoadTail(const char* bytes, std::size_t count) {
+  if constexpr (std::endian::native != std::endian::little) return LoadLittleEndian(bytes, count);
+  if (count >= 4) {
+    return Load<std::uint32_t>(bytes) | Load<std::uint32_t>(bytes + count - 4) << (8 * (count - 4));
+  }
+  if (count == 0) return 0;
+  const auto byte = [bytes](std::size_t i) {
+    return std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  };
+  return byte(0) | byte(count / 2) | byte(count - 1);
 }
 
 struct State {
@@ -48,6 +65,22 @@ struct State {
     v0 ^= word;
   }
 };
+
+// Inlined where the rounds are constants, so that their loops unroll.
+inline std::uint64_t SipHash(std::uint64_t key0, std::uint64_t key1, std::string_view bytes,
+                             int compression, int finalization) {
+  State state{key0 ^ 0x736f6d6570736575, key1 ^ 0x646f72616e646f6d, key0 ^ 0x6c7967656e657261,
+              key1 ^ 0x7465646279746573};
+  const std::size_t whole = bytes.size() / 8 * 8;
+  for (std::size_t i = 0; i < whole; i += 8) state.Absorb(LoadWord(&bytes[i]), compression);
+  // The last word holds the bytes left over, and the length's low byte at the top.
+  state.Absorb(LoadTail(bytes.data() + whole, bytes.size() - whole) |
+                   std::uint64_t{bytes.size() & 0xFF} << 56,
+               compression);
+  state.v2 ^= 0xFF;
+  for (int i = 0; i < finalization; ++i) state.Round();
+  return state.v0 ^ state.v1 ^ state.v2 ^ state.v3;
+}
 
 // A device of its own for each draw: it is made seldom, and a shared one would need a lock.
 std::uint64_t DrawFromDevice() {
@@ -85,18 +118,12 @@ const KeyedHash& KeyedHash::OfProcess() {
   return hash;
 }
 
+std::uint64_t KeyedHash::operator()(std::string_view bytes) const {
+  return SipHash(key0_, key1_, bytes, 1, 3);
+}
+
 std::uint64_t KeyedHash::Hash(std::string_view bytes, int compression, int finalization) const {
-  State state{key0_ ^ 0x736f6d6570736575, key1_ ^ 0x646f72616e646f6d, key0_ ^ 0x6c7967656e657261,
-              key1_ ^ 0x7465646279746573};
-  const std::size_t whole = bytes.size() / 8 * 8;
-  for (std::size_t i = 0; i < whole; i += 8) state.Absorb(LoadWord(&bytes[i]), compression);
-  // The last word holds the bytes left over, and the length's low byte at the top.
-  state.Absorb(LoadLittleEndian(bytes.data() + whole, bytes.size() - whole) |
-                   std::uint64_t{bytes.size() & 0xFF} << 56,
-               compression);
-  state.v2 ^= 0xFF;
-  for (int i = 0; i < finalization; ++i) state.Round();
-  return state.v0 ^ state.v1 ^ state.v2 ^ state.v3;
+  return SipHash(key0_, key1_, bytes, compression, finalization);
 }
 
 }  // namespace ZYN

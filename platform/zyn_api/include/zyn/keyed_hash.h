@@ -27,9 +27,10 @@ class ZYN_API KeyedHash {
   // UTF16String.
   static const KeyedHash& OfProcess();
 
-  std::uint64_t operator()(std::string_view bytes) const { return Hash(bytes, 1, 3); }
+  std::uint64_t operator()(std::string_view bytes) const;
 
-  // With `compression` rounds for each word and `finalization` rounds at the end.
+  // With `compression` rounds for each word and `finalization` rounds at the end, where the
+  // operator takes 1 and 3.
   std::uint64_t Hash(std::string_view bytes, int compression, int finalization) const;
 
  private:
