@@ -73,8 +73,9 @@ TEST(ExporterTest, EveryProcessWritesTheSameBytes) {
   const TempFolder folder;
   std::vector<std::string> files;
   for (const char* name : {"first.zynx", "second.zynx"}) {
-    const std::string command =
-        std::string("'") + ZYNX_EXPORT_SAMPLES + "' '" + (folder / name).string() + "'";
+    std::string command = "'" ZYNX_EXPORT_SAMPLES "' '";
+    command += (folder / name).string();
+    command += "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     files.push_back(ReadFile(folder / name));
   }
