@@ -72,8 +72,9 @@ TEST(HashedIdsTest, IdsThatShareAnUnkeyedHashCostNoMoreThanOthers) {
          ZYNX::PBIUniverse universe;
          auto* histories =
              universe.mutable_aec_project_context()->mutable_project_history_context();
-         for (const std::string& id : ids)
+         for (const std::string& id : ids) {
            histories->add_owner_history_data()->set_owner_history_id(id);
+         }
          RawFile file;
          file.AddFixedRecord("universe.zx", universe.SerializeAsString());
          const Import model(file);
@@ -90,8 +91,9 @@ TEST(HashedIdsTest, IdsThatShareAnUnkeyedHashCostNoMoreThanOthers) {
          for (const std::string& id : ids) {
            EXPECT_TRUE(database.AddProperty(new CountedProperty(UTF8String(id), reads)));
          }
-         for (const std::string& id : ids)
+         for (const std::string& id : ids) {
            EXPECT_NE(database.QueryProperty(UTF8String(id)), nullptr);
+         }
          EXPECT_EQ(database.QueryProperty("history/missing"), nullptr);
          return reads;
        }},
@@ -100,10 +102,11 @@ TEST(HashedIdsTest, IdsThatShareAnUnkeyedHashCostNoMoreThanOthers) {
          std::vector<std::string> twice = ids;
          twice.insert(twice.end(), ids.begin(), ids.end());
          std::size_t reads = 0;
-         const std::vector<bool> repeats = FindRepeats(twice.size(), [&](std::size_t i) {
-           ++reads;
-           return std::string_view(twice[i]);
-         });
+         const std::vector<bool> repeats =
+             FindRepeats(twice.size(), [&](std::size_t i) -> std::string_view {
+               ++reads;
+               return twice[i];
+             });
          EXPECT_EQ(std::count(repeats.begin(), repeats.end(), true), ids.size());
          return reads - 3 * twice.size();  // reading each to hash it and in the last pass
        }},

@@ -113,7 +113,8 @@ std::string WithoutDates(std::string container) {
       const std::size_t data = local + zip::kLocalHeaderSize +
                                Get<std::uint16_t>(&container[local + kLocalNameSize]) +
                                Get<std::uint16_t>(&container[local + kLocalNameSize + 2]);
-      const std::string_view root = std::string_view(container).substr(data, stored_size);
+      const std::string_view whole = container;
+      const std::string_view root = whole.substr(data, stored_size);
       constexpr int kHeaderField = 1, kDateField = 4;
       if (const auto root_header = FieldOf(root, kHeaderField)) {
         const auto date = FieldOf(root.substr(root_header->first, root_header->second), kDateField);
