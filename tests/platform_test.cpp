@@ -90,17 +90,11 @@ TEST(PlatformKeyedHash, GivesThePublishedValues) {
   EXPECT_EQ(fast, 0x71020056298ad661u);
 }
 
-// Each hash draws a key of its own, also where the system has no source of randomness; texts
-// hash under the process's key.
+// Each hash draws a key of its own; texts hash under the process's key. Without a random source,
+// see the fault tests.
 TEST(PlatformKeyedHash, AlwaysHasAKeyOfItsOwn) {
   const std::string message = "a text from a file";
-  const auto no_source = []() -> std::uint64_t { throw std::runtime_error("no random source"); };
-  const KeyedHash first(no_source), second(no_source);
-  const KeyedHash fixed(0, 0);
-  for (const std::uint64_t value : {first(message), second(message), KeyedHash()(message)}) {
-    EXPECT_NE(value, fixed(message));
-  }
-  EXPECT_NE(first(message), second(message));
+  EXPECT_NE(KeyedHash()(message), KeyedHash(0, 0)(message));
   EXPECT_NE(KeyedHash()(message), KeyedHash()(message));
 
   const UTF8String text(message);

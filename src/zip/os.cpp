@@ -36,9 +36,13 @@ DWORD Chunk(std::size_t size) { return static_cast<DWORD>(std::min<std::size_t>(
 File::File(std::intptr_t handle) : handle_(handle) {
   if (*this) return;
   const DWORD code = GetLastError();
-  error_ = code == ERROR_ACCESS_DENIED
-               ? std::make_error_code(std::errc::permission_denied)
-               : std::error_code(static_cast<int>(code), std::system_category());
+  if (code == ERROR_ACCESS_DENIED) {
+    error_ = std::make_error_code(std::errc::permission_denied);
+  } else if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) {
+    error_ = std::make_error_code(std::errc::file_exists);
+  } else {
+    error_ = std::error_code(static_cast<int>(code), std::system_category());
+  }
 }
 
 // Opening a pipe's client end never waits for its server, so both ways of reading are one.

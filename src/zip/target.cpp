@@ -1,9 +1,11 @@
 #include "zip/target.h"
 
-#include <random>
+#include <cstdint>
 #include <string>
 #include <system_error>
 #include <utility>
+
+#include <zyn/keyed_hash.h>
 
 #include "zip/os.h"
 
@@ -31,8 +33,7 @@ bool Overwrite(File& file, std::uint64_t old_size, Writer& archive) {
 // A file under a random name, removed unless it has been renamed.
 class Target::Draft {
  public:
-  Draft(const fs::path& folder, const File& model)
-      : path_(folder / RandomName()), file_(File::CreateLike(path_, model)), exists_(file_) {}
+  Draft(const fs::path& folder, const File& model) : file_(Create(folder, model, path_)) {}
 
   ~Draft() {
     static_cast<void>(file_.Close());
@@ -48,15 +49,29 @@ class Target::Draft {
   }
 
  private:
-  // Not derived from the target's name, which may already be as long as a name can be.
-  static std::string RandomName() {
-    std::random_device random;
-    return std::to_string(random()) + std::to_string(random()) + ".tmp";
+  // Names of 64 random bits clash only where something replays them, so a few attempts are plenty.
+  static constexpr int kNameAttempts = 16;
+
+  // Under a name that nothing had: creating the file fails where the name is taken, which then
+  // gives way to another. Sets `path` to the name last tried.
+  static File Create(const fs::path& folder, const File& model, fs::path& path) {
+    for (int attempt = 1;; ++attempt) {
+      path = folder / RandomName();
+      File file = File::CreateLike(path, model);
+      if (file || file.error() != std::errc::file_exists || attempt == kNameAttempts) return file;
+    }
   }
 
-  fs::path path_;
+  // Digits, not derived from the target's name, which may already be as long as a name can be.
+  static std::string RandomName() {
+    std::uint64_t bits = 0;
+    FillRandom({&bits, 1});
+    return std::to_string(bits >> 32) + std::to_string(bits & 0xFFFFFFFF) + ".tmp";
+  }
+
+  fs::path path_;  // before the file, which sets it
   File file_;
-  bool exists_;
+  bool exists_ = static_cast<bool>(file_);
 };
 
 std::unique_ptr<Target> Target::Claim(const fs::path& path) {

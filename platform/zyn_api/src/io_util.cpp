@@ -1,9 +1,11 @@
+#include <cstdint>
 #include <string>
 
 #include <boost/filesystem/exception.hpp>
 #include <boost/filesystem/operations.hpp>
 
 #include "os.h"
+#include "zyn/keyed_hash.h"
 #include "zyn/util.h"
 
 namespace ZYN {
@@ -19,19 +21,40 @@ bool HoldsZero(View path) {
   return path.find(typename View::value_type{}) != View::npos;
 }
 
+// Names of 96 random bits clash only where something replays them, so a few attempts are plenty.
+constexpr int kNameAttempts = 16;
+
+// 24 hexadecimal digits.
+std::string RandomHex() {
+  std::uint64_t words[2];
+  FillRandom(words);
+  std::string digits;
+  for (int i = 0; i < 24; ++i) {
+    digits += "0123456789abcdef"[(words[i / 16] >> (i % 16 * 4)) & 0xF];
+  }
+  return digits;
+}
+
 }  // namespace
 
 UTF16String IOUtil::ZYNTempFolderPath() {
-  // Each '%' is four bits from the system's secure random source.
-  const fs::path folder =
-      fs::absolute(fs::temp_directory_path()) / fs::unique_path("zyn-" + std::string(24, '%'));
-  UTF16String name = os::FromPath(folder);
-  // A name that is not Unicode would reach the caller as that of another folder.
-  const boost::system::error_code error =
-      os::ToPath(name) == folder ? os::CreatePrivateFolder(folder)
-                                 : make_error_code(boost::system::errc::illegal_byte_sequence);
-  if (error) throw fs::filesystem_error("Temporary folder can not be created", folder, error);
-  return name;
+  const fs::path parent = fs::absolute(fs::temp_directory_path());
+  fs::path folder;
+  boost::system::error_code error;
+  // Making the folder fails where the name is taken, which then gives way to another.
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    folder = parent / ("zyn-" + RandomHex());
+    UTF16String name = os::FromPath(folder);
+    // A name that is not Unicode would reach the caller as that of another folder.
+    if (os::ToPath(name) != folder) {
+      error = make_error_code(boost::system::errc::illegal_byte_sequence);
+      break;
+    }
+    error = os::CreatePrivateFolder(folder);
+    if (!error) return name;
+    if (error != boost::system::errc::file_exists) break;
+  }
+  throw fs::filesystem_error("Temporary folder can not be created", folder, error);
 }
 
 UTF16String IOUtil::AppendFilePath(const UTF16String& folder, const UTF16String& name) {

@@ -3,8 +3,8 @@
 #include <bit>
 #include <chrono>
 #include <cstring>
-#include <exception>
-#include <random>
+
+#include "os.h"
 
 namespace ZYN {
 namespace {
@@ -82,35 +82,36 @@ inline std::uint64_t SipHash(std::uint64_t key0, std::uint64_t key1, std::string
   return state.v0 ^ state.v1 ^ state.v2 ^ state.v3;
 }
 
-// A device of its own for each draw: it is made seldom, and a shared one would need a lock.
-std::uint64_t DrawFromDevice() {
-  std::random_device random;
-  return std::uint64_t{random()} << 32 | std::uint64_t{random()};
+// Bits that the moment and the place of the call give, for a machine whose system has no random
+// source. The time to the nanosecond, the stack's address and the library's, which address space
+// layout randomisation moves, are as unknown to a file's author as random bits. Hashed, so that
+// every bit of each word depends on all of them.
+void FillFromClocks(std::span<std::uint64_t> words) {
+  const auto now = [](auto clock) {
+    return static_cast<std::uint64_t>(clock.now().time_since_epoch().count());
+  };
+  const int on_stack = 0;
+  const KeyedHash mixer(now(std::chrono::steady_clock()),
+                        reinterpret_cast<std::uintptr_t>(&on_stack));
+  std::uint64_t seen[] = {now(std::chrono::system_clock()),
+                          reinterpret_cast<std::uintptr_t>(&FillFromClocks), 0};
+  for (std::uint64_t& word : words) {
+    word = mixer.Hash({reinterpret_cast<const char*>(seen), sizeof seen}, 2, 4);
+    ++seen[2];
+  }
 }
 
 }  // namespace
 
-KeyedHash::KeyedHash() : KeyedHash(DrawFromDevice) {}
+void FillRandom(std::span<std::uint64_t> words) {
+  if (!os::FillFromSystem(std::as_writable_bytes(words))) FillFromClocks(words);
+}
 
-KeyedHash::KeyedHash(std::uint64_t (*draw)()) {
-  try {
-    key0_ = draw();
-    key1_ = draw();
-  } catch (const std::exception&) {
-    // std::random_device throws where the system gives it no source. Loading and exporting must
-    // not fail for that: the time to the nanosecond and where this object lies, which address
-    // space layout randomisation moves, are as unknown to a file's author. Hashed, so that every
-    // bit of the key depends on all of them.
-    const auto now = [](auto clock) {
-      return static_cast<std::uint64_t>(clock.now().time_since_epoch().count());
-    };
-    const KeyedHash mixer(now(std::chrono::steady_clock()), reinterpret_cast<std::uintptr_t>(this));
-    const std::uint64_t seen[] = {now(std::chrono::system_clock()),
-                                  reinterpret_cast<std::uintptr_t>(&DrawFromDevice)};
-    const std::string_view bytes(reinterpret_cast<const char*>(seen), sizeof seen);
-    key0_ = mixer.Hash(bytes, 2, 4);
-    key1_ = mixer.Hash(bytes.substr(1), 2, 4);
-  }
+KeyedHash::KeyedHash() {
+  std::uint64_t key[2];
+  FillRandom(key);
+  key0_ = key[0];
+  key1_ = key[1];
 }
 
 const KeyedHash& KeyedHash::OfProcess() {

@@ -4,10 +4,14 @@
 
 #ifdef _WIN32
 #include <windows.h>
-// Needs <windows.h> first.
+// Need <windows.h> first.
+#include <bcrypt.h>
 #include <sddl.h>
 #else
 #include <sys/stat.h>
+#ifdef __linux__
+#include <sys/random.h>
+#endif
 
 #include <cerrno>
 #endif
@@ -26,6 +30,12 @@ UTF16String FromPath(const boost::filesystem::path& path) {
   return UTF16String(std::u16string(path.native().begin(), path.native().end()));
 }
 
+bool FillFromSystem(std::span<std::byte> bytes) {
+  const auto size = static_cast<ULONG>(bytes.size());
+  return size == bytes.size() && BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(bytes.data()),
+                                                 size, BCRYPT_USE_SYSTEM_PREFERRED_RNG) >= 0;
+}
+
 boost::system::error_code CreatePrivateFolder(const boost::filesystem::path& path) {
   // Inherits nothing, and gives the owner alone full access to the folder and its content.
   constexpr wchar_t kOwnerOnly[] = L"D:P(A;OICI;FA;;;OW)";
@@ -36,6 +46,7 @@ boost::system::error_code CreatePrivateFolder(const boost::filesystem::path& pat
       CreateDirectoryW(path.c_str(), &attributes);
   const DWORD error = created ? ERROR_SUCCESS : GetLastError();
   LocalFree(attributes.lpSecurityDescriptor);
+  if (error == ERROR_ALREADY_EXISTS) return make_error_code(boost::system::errc::file_exists);
   return {static_cast<int>(error), boost::system::system_category()};
 }
 
@@ -47,6 +58,22 @@ boost::filesystem::path ToPath(const UTF16String& text) { return ToPath(UTF8Stri
 
 UTF16String FromPath(const boost::filesystem::path& path) {
   return UTF16String(UTF8String(path.native()));
+}
+
+// getrandom answers at once, or fails where the kernel has no such call or its source is not yet
+// ready. Where there is no source at all, the C library's own generators end the process instead.
+bool FillFromSystem([[maybe_unused]] std::span<std::byte> bytes) {
+#ifdef __linux__
+  while (!bytes.empty()) {
+    const ssize_t count = getrandom(bytes.data(), bytes.size(), GRND_NONBLOCK);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes = bytes.subspan(static_cast<std::size_t>(count));
+  }
+  return true;
+#else
+  return false;
+#endif
 }
 
 boost::system::error_code CreatePrivateFolder(const boost::filesystem::path& path) {

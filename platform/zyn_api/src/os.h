@@ -2,6 +2,9 @@
 
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include <boost/filesystem/path.hpp>
 #include <boost/system/error_code.hpp>
 
@@ -12,6 +15,10 @@ namespace ZYN::os {
 boost::filesystem::path ToPath(const UTF8String& text);
 boost::filesystem::path ToPath(const UTF16String& text);
 UTF16String FromPath(const boost::filesystem::path& path);
+
+// Fills `bytes` from the system's secure random source, without waiting for it. False where it
+// gives none.
+bool FillFromSystem(std::span<std::byte> bytes);
 
 // Only the current user can enter the folder, from its first moment. Fails if anything is already
 // at `path`.

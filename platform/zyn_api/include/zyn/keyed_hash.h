@@ -1,13 +1,23 @@
-// A hash of texts that others choose, such as the ids and names in a file.
+// A hash of texts that others choose, such as the ids and names in a file, and the random bits
+// behind its key.
 
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "zyn/export.h"
 
 namespace ZYN {
+
+// Fills `words` with bits that nobody outside this process can foresee. They come from the system's
+// random source; where it gives none, from the clocks and from addresses that address space layout
+// randomisation moves, hashed. Never fails, throws or aborts; any number of threads may call it.
+//
+// Unforeseeable is not unique: a name made from these bits must still be created so that an
+// existing one makes the creation fail, and then take new bits.
+ZYN_API void FillRandom(std::span<std::uint64_t> words);
 
 // SipHash-1-3 under a key drawn at random, so that nobody who writes a file can know which of its
 // texts will share a hash, however a table probes. The values differ from one key to the next, and
@@ -15,11 +25,8 @@ namespace ZYN {
 // may hash at once.
 class ZYN_API KeyedHash {
  public:
-  // A key of its own.
+  // A key of its own, from FillRandom.
   KeyedHash();
-  // A key from `draw`, which gives 64 random bits a call. Should it throw, the key comes from the
-  // clock and this object's address instead, which no file's author knows in advance either.
-  explicit KeyedHash(std::uint64_t (*draw)());
   // For tests: a fixed key gives the published values.
   KeyedHash(std::uint64_t key0, std::uint64_t key1) : key0_(key0), key1_(key1) {}
 
