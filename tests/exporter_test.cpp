@@ -3,6 +3,7 @@
 
 #include "container/root.h"
 #include "support/matchers.h"
+#include "zynx_ifile.pb.h"
 #include "zynx_igroup.pb.h"
 
 namespace ZYN::test {
@@ -71,15 +72,31 @@ TEST(ExporterTest, WritesTheRoot) {
 // compares, caches or signs its files would otherwise see a new file each time.
 TEST(ExporterTest, EveryProcessWritesTheSameBytes) {
   const TempFolder folder;
-  std::vector<std::string> files;
-  for (const char* name : {"first.zynx", "second.zynx"}) {
-    std::string command = "'" ZYNX_EXPORT_SAMPLES "' '";
-    command += (folder / name).string();
-    command += "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    files.push_back(ReadFile(folder / name));
+  // Ids are read up to a zero byte, so these referenced files all come as "ref", and one of them is
+  // exported again.
+  ZYNX::PBIFile ties = dynamic_cast<const ZYNX::PBIFile&>(*SampleNamed("FILE").record);
+  for (char digit = '1'; digit <= '8'; ++digit) {
+    (*ties.mutable_reference_files())[std::string("ref\0", 4) + digit] =
+        std::string("ref.") + digit;
   }
-  EXPECT_EQ(WithoutDates(files[0]), WithoutDates(files[1]));
+  FileWith(Kinds::FILE, ties).Write(folder / "ties.zynx");
+  for (const fs::path& model : {fs::path(), folder / "ties.zynx"}) {
+    SCOPED_TRACE(model.empty() ? "the samples" : "referenced files that tie");
+    std::vector<std::string> files;
+    for (const char* name : {"first.zynx", "second.zynx"}) {
+      std::string command = "'" ZYNX_EXPORT_SAMPLES "' '";
+      command += (folder / name).string();
+      if (!model.empty()) command += "' '" + model.string();
+      command += "'";
+      ASSERT_EQ(std::system(command.c_str()), 0) << command;
+      files.push_back(ReadFile(folder / name));
+    }
+    EXPECT_EQ(WithoutDates(files[0]), WithoutDates(files[1]));
+  }
+  // The one of the least key as stored.
+  const auto exported = StoredRecord<ZYNX::PBIFile>(
+      folder / "second.zynx", RowOf(folder / "second.zynx", "FILE").file_path());
+  EXPECT_THAT(exported.reference_files(), testing::Contains(testing::Pair("ref", "ref.1")));
 }
 
 TEST(ExporterTest, StoresTheTableAsTheGeneratedMessageWould) {

@@ -1,6 +1,8 @@
 #include "reader/objects/structure.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace ZYN {
 
@@ -13,13 +15,18 @@ void ZYNXFile::Load(const ZYNX::PBIFile& record) {
   children_ = ChildIdsOf(context(), record.children(), MakeFileChildId);
   time_stamp_ = TimeOf(record.time_stamp());
   file_properties_ = FilePropertiesOf(record);
-  for (const auto& [id, path] : record.reference_files()) {
-    reference_files_.emplace_back(TextOf(id), WideTextOf(path));
+  // In the order of the keys as stored, where the parsed map would give the order of its hash
+  // table, which changes from one process to the next. Sorted before the ids are cut at a zero
+  // byte, so that keys that differ only after one also keep one order.
+  std::vector<const google::protobuf::MapPair<std::string, std::string>*> stored;
+  stored.reserve(record.reference_files().size());
+  for (const auto& entry : record.reference_files()) stored.push_back(&entry);
+  std::sort(stored.begin(), stored.end(),
+            [](const auto* a, const auto* b) { return a->first < b->first; });
+  reference_files_.reserve(stored.size());
+  for (const auto* entry : stored) {
+    reference_files_.emplace_back(TextOf(entry->first), WideTextOf(entry->second));
   }
-  // In the order of the ids, where the parsed map would give the order of its hash table, which
-  // changes from one process to the next.
-  std::sort(reference_files_.begin(), reference_files_.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void ZYNXPart::Load(const ZYNX::PBIPart& record) {
