@@ -37,7 +37,9 @@ class ZYNX_API ZYNXImporterContext {
   UTF16String TempFolder() const;
   void SetTempFolder(UTF16String folder);
 
-  // The universe's owner histories by their id in the file. The universe owns them.
+  // The universe's owner histories by their id in the file. The universe owns them. The map's
+  // hash is keyed anew in each process, so its order of iteration changes from one process to the
+  // next: a host that needs an order sorts by id.
   OwnerHistories& OwnerHistoryMap() const;
 
  private:
