@@ -75,6 +75,18 @@ std::optional<std::uint64_t> File::RegularSize() const {
   return size.QuadPart;
 }
 
+std::optional<File::State> File::CurrentState() const {
+  FILE_BASIC_INFO times;
+  LARGE_INTEGER size;
+  if (!GetFileInformationByHandleEx(Native(handle_), FileBasicInfo, &times, sizeof times) ||
+      !GetFileSizeEx(Native(handle_), &size)) {
+    return std::nullopt;
+  }
+  return State{static_cast<std::uint64_t>(size.QuadPart),
+               static_cast<std::uint64_t>(times.LastWriteTime.QuadPart),
+               static_cast<std::uint64_t>(times.ChangeTime.QuadPart)};
+}
+
 std::size_t File::ReadAt(std::uint64_t offset, std::span<char> buffer) const {
   std::size_t done = 0;
   for (DWORD count = 0; done < buffer.size(); done += count) {
@@ -188,6 +200,18 @@ std::optional<std::uint64_t> File::RegularSize() const {
   struct stat status;
   if (fstat(Native(handle_), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   return status.st_size;
+}
+
+std::optional<File::State> File::CurrentState() const {
+  struct stat status;
+  if (fstat(Native(handle_), &status) != 0) return std::nullopt;
+  // Wrapping, which only times centuries apart can make equal.
+  const auto nanoseconds = [](const timespec& time) {
+    return static_cast<std::uint64_t>(time.tv_sec) * 1'000'000'000 +
+           static_cast<std::uint64_t>(time.tv_nsec);
+  };
+  return State{static_cast<std::uint64_t>(status.st_size), nanoseconds(status.st_mtim),
+               nanoseconds(status.st_ctim)};
 }
 
 std::size_t File::ReadAt(std::uint64_t offset, std::span<char> buffer) const {

@@ -39,8 +39,20 @@ class File {
   explicit operator bool() const { return handle_ != kClosed; }
   std::error_code error() const { return error_; }
 
+  // What a change of the contents moves: the size, and the times of the last write and of the last
+  // change of contents or metadata, in the system's own units, which serve only to compare. A write
+  // within the same tick of the file system's clock as the one before may leave them as they were.
+  struct State {
+    std::uint64_t size = 0;
+    std::uint64_t written = 0;
+    std::uint64_t changed = 0;
+    friend bool operator==(const State&, const State&) = default;
+  };
+
   // Nothing for a folder, device or pipe.
   std::optional<std::uint64_t> RegularSize() const;
+  // Nothing if the system cannot tell.
+  std::optional<State> CurrentState() const;
 
   // Fills the buffer, unless the file ends or fails first. Returns the count of bytes read.
   [[nodiscard]] std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) const;

@@ -118,12 +118,14 @@ std::string_view Writer::NameAt(std::size_t position) {
 }
 
 bool Writer::AddFile(std::string_view name, const File& source) {
-  const std::optional<std::uint64_t> size = source.RegularSize();
-  if (!size) return false;
-  if (!fits_ || index_.Find(name) || !Admit(name, *size)) return true;
-  if (stream_) return CopyIn(name, source, *size);
-  std::string bytes(*size + 1, '\0');  // one byte more, to notice a file that is still growing
-  if (source.ReadAt(0, bytes) != *size) return false;
+  const std::optional<File::State> before =
+      source.RegularSize() ? source.CurrentState() : std::nullopt;
+  if (!before) return false;
+  const std::uint64_t size = before->size;
+  if (!fits_ || index_.Find(name) || !Admit(name, size)) return true;
+  if (stream_) return CopyIn(name, source, *before);
+  std::string bytes(size + 1, '\0');  // one byte more, to notice a file that is still growing
+  if (source.ReadAt(0, bytes) != size || source.CurrentState() != before) return false;
   bytes.pop_back();
   static_cast<void>(Add(name, std::move(bytes)));  // a failure spoils the archive
   return true;
@@ -131,7 +133,8 @@ bool Writer::AddFile(std::string_view name, const File& source) {
 
 // The header goes first without its CRC-32, and again once the bytes are all there. Until then the
 // entry is not listed, so that a source which changes in the meantime is simply taken back.
-bool Writer::CopyIn(std::string_view name, const File& source, std::uint64_t size) {
+bool Writer::CopyIn(std::string_view name, const File& source, const File::State& before) {
+  const std::uint64_t size = before.size;
   const std::uint64_t at = directory_offset_;
   bool written = PutPiece(std::string(kLocalHeaderSize + name.size(), '\0'), pending_, Draft());
   std::string block(std::min<std::uint64_t>(size, kBlockSize), '\0');
@@ -150,7 +153,8 @@ bool Writer::CopyIn(std::string_view name, const File& source, std::uint64_t siz
     return true;
   }
   char past_end = 0;  // to notice a file that is still growing
-  if (copied != size || source.ReadAt(size, {&past_end, 1}) != 0) {
+  if (copied != size || source.ReadAt(size, {&past_end, 1}) != 0 ||
+      source.CurrentState() != before) {
     if (!CutBack(at)) Refuse();
     return false;
   }

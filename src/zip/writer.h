@@ -45,7 +45,8 @@ class Writer {
   // when the writer fails during either.
   [[nodiscard]] std::optional<std::size_t> Add(std::string_view name, const Pieces& pieces);
   // Where the writer writes its entries at once, the source goes in blocks. One that ends anywhere
-  // but at the size it had at first counts as unreadable, and leaves the archive as it was.
+  // but at the size it had at first, or whose size or times are not those it had at first once it
+  // is read, counts as unreadable, and leaves the archive as it was.
   [[nodiscard]] bool AddFile(std::string_view name, const File& source);
 
   // The name of the entry at a position that an Add returned, valid until the writer is used again.
@@ -83,8 +84,9 @@ class Writer {
   std::string Enter(std::string_view name, std::uint64_t size, std::uint32_t crc);
   std::uint32_t DosTimeNow();
   // For one that writes its entries at once: copies the source in blocks, and lists it as the last
-  // entry. False, leaving the archive as it was, when the source ends anywhere but at `size`.
-  [[nodiscard]] bool CopyIn(std::string_view name, const File& source, std::uint64_t size);
+  // entry. False, leaving the archive as it was, when the source ends anywhere but at the size it
+  // had `before`, or its state then differs from that.
+  [[nodiscard]] bool CopyIn(std::string_view name, const File& source, const File::State& before);
   // Puts the bytes over those written at `offset`, in the file or in what is still pending. False
   // if a write fails.
   [[nodiscard]] bool Overwrite(std::uint64_t offset, std::string_view bytes);

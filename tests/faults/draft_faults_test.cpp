@@ -1,7 +1,7 @@
 // Fails each system call that an export makes on the file it writes, one at a time, and checks
 // that the host either gets the whole new file or keeps the earlier one and is told. Also swaps a
-// side file for a pipe as it is opened. The calls are caught by the linker's --wrap, so that the
-// library needs no seam of its own.
+// side file for a pipe as it is opened, and rewrites one while it is copied. The calls are caught
+// by the linker's --wrap, so that the library needs no seam of its own.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -40,6 +41,7 @@ struct Faults {
   std::string failed;           // the name of the call that failed
   bool target_written = false;  // or lengthened, by a call that went through
   fs::path swapped;             // a file that becomes a pipe the first time it is opened
+  fs::path rewritten;           // a file rewritten in place once half of it has been read
 };
 Faults faults;
 
@@ -66,6 +68,23 @@ bool Fails(const char* call, const fs::path& path) {
 
 bool Fails(const char* call, int descriptor) {
   return faults.armed && Fails(call, PathOfDescriptor(descriptor));
+}
+
+// The offset at which the file that the descriptor reads is to be rewritten, if it is the one to
+// be and has not been yet.
+std::optional<off_t> RewriteAt(int descriptor) {
+  if (!faults.armed || faults.rewritten.empty() ||
+      PathOfDescriptor(descriptor) != faults.rewritten) {
+    return std::nullopt;
+  }
+  return static_cast<off_t>(fs::file_size(faults.rewritten) / 2);
+}
+
+// Other bytes of the same size, and a time of last write that a coarse clock cannot hide.
+void Rewrite() {
+  const fs::path path = std::exchange(faults.rewritten, {});
+  WriteFile(path, std::string(fs::file_size(path), 'r'));
+  fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
 }
 
 void NoteWrite(int descriptor, bool done) {
@@ -128,6 +147,14 @@ ssize_t __wrap_pread(int descriptor, void* buffer, size_t size, off_t offset) {
   if (Fails("pread", descriptor)) {
     errno = EIO;
     return -1;
+  }
+  // A read across the middle stops there, as a read may, and the rest is of the new bytes.
+  if (const std::optional<off_t> middle = ZYN::test::RewriteAt(descriptor);
+      middle && offset < *middle && *middle < offset + static_cast<off_t>(size)) {
+    const ssize_t read =
+        __real_pread(descriptor, buffer, static_cast<size_t>(*middle - offset), offset);
+    ZYN::test::Rewrite();
+    return read;
   }
   return __real_pread(descriptor, buffer, size, offset);
 }
@@ -316,6 +343,44 @@ TEST(SourceFaultsTest, APipeInPlaceOfASourceDoesNotHoldTheExport) {
   const Import import(folder / "model.zynx");
   EXPECT_THAT(import.events(), ElementsAre());
   EXPECT_EQ(import.collector().objects().size(), 1u);
+}
+
+// A source rewritten in place at the same size while it is copied, through a draft or in memory
+// for a target written in place.
+TEST(SourceFaultsTest, ASourceRewrittenWhileItIsCopiedIsLeftOut) {
+  for (const bool in_place : {false, true}) {
+    SCOPED_TRACE(in_place ? "in place" : "through a draft");
+    const TempFolder folder;
+    const fs::path path = folder / "model.zynx";
+    WriteFile(path, "earlier");
+    // Several blocks each. The untouched one is copied after the other is taken back.
+    const std::string stone(600'000, 's');
+    WriteFile(folder / "wood.ppm", std::string(600'000, 'w'));
+    WriteFile(folder / "stone.ppm", stone);
+    const EventLog events;
+    faults = Faults();
+    faults.target = path;
+    faults.in_place = in_place;
+    faults.rewritten = folder / "wood.ppm";
+    faults.armed = true;
+    {
+      ZYNXExporter exporter(PathOf(path));
+      exporter.Context()->SetEventManager(&events);
+      ExportObject(exporter, RootFile("file"));
+      exporter.Context()->AddTextureRefFile(PathOf(folder / "wood.ppm"));
+      exporter.Context()->AddTextureRefFile(PathOf(folder / "stone.ppm"));
+      exporter.ExportRoot();
+    }
+    faults.armed = false;
+    EXPECT_TRUE(faults.rewritten.empty());
+    EXPECT_THAT(events.lines,
+                ElementsAre("writer: File can not be found: " + (folder / "wood.ppm").string()));
+    const Import import(path);
+    EXPECT_THAT(import.events(), ElementsAre());
+    const fs::path textures = PathOf(import.importer().Context()->TempFolder()) / "TextureFileRefs";
+    EXPECT_FALSE(fs::exists(textures / "wood.ppm"));
+    EXPECT_TRUE(ReadFile(textures / "stone.ppm") == stone);
+  }
 }
 
 }  // namespace
