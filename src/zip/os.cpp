@@ -75,10 +75,11 @@ std::optional<std::uint64_t> File::RegularSize() const {
   return size.QuadPart;
 }
 
-std::optional<File::State> File::CurrentState() const {
+std::optional<File::State> File::RegularState() const {
   FILE_BASIC_INFO times;
   LARGE_INTEGER size;
-  if (!GetFileInformationByHandleEx(Native(handle_), FileBasicInfo, &times, sizeof times) ||
+  if (GetFileType(Native(handle_)) != FILE_TYPE_DISK ||
+      !GetFileInformationByHandleEx(Native(handle_), FileBasicInfo, &times, sizeof times) ||
       !GetFileSizeEx(Native(handle_), &size)) {
     return std::nullopt;
   }
@@ -202,9 +203,9 @@ std::optional<std::uint64_t> File::RegularSize() const {
   return status.st_size;
 }
 
-std::optional<File::State> File::CurrentState() const {
+std::optional<File::State> File::RegularState() const {
   struct stat status;
-  if (fstat(Native(handle_), &status) != 0) return std::nullopt;
+  if (fstat(Native(handle_), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   // Wrapping, which only times centuries apart can make equal.
   const auto nanoseconds = [](const timespec& time) {
     return static_cast<std::uint64_t>(time.tv_sec) * 1'000'000'000 +

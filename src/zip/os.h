@@ -49,10 +49,9 @@ class File {
     friend bool operator==(const State&, const State&) = default;
   };
 
-  // Nothing for a folder, device or pipe.
+  // Nothing for a folder, device or pipe, or where the system cannot tell.
   std::optional<std::uint64_t> RegularSize() const;
-  // Nothing if the system cannot tell.
-  std::optional<State> CurrentState() const;
+  std::optional<State> RegularState() const;
 
   // Fills the buffer, unless the file ends or fails first. Returns the count of bytes read.
   [[nodiscard]] std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) const;

@@ -118,14 +118,13 @@ std::string_view Writer::NameAt(std::size_t position) {
 }
 
 bool Writer::AddFile(std::string_view name, const File& source) {
-  const std::optional<File::State> before =
-      source.RegularSize() ? source.CurrentState() : std::nullopt;
+  const std::optional<File::State> before = source.RegularState();
   if (!before) return false;
   const std::uint64_t size = before->size;
   if (!fits_ || index_.Find(name) || !Admit(name, size)) return true;
   if (stream_) return CopyIn(name, source, *before);
   std::string bytes(size + 1, '\0');  // one byte more, to notice a file that is still growing
-  if (source.ReadAt(0, bytes) != size || source.CurrentState() != before) return false;
+  if (source.ReadAt(0, bytes) != size || source.RegularState() != before) return false;
   bytes.pop_back();
   static_cast<void>(Add(name, std::move(bytes)));  // a failure spoils the archive
   return true;
@@ -154,7 +153,7 @@ bool Writer::CopyIn(std::string_view name, const File& source, const File::State
   }
   char past_end = 0;  // to notice a file that is still growing
   if (copied != size || source.ReadAt(size, {&past_end, 1}) != 0 ||
-      source.CurrentState() != before) {
+      source.RegularState() != before) {
     if (!CutBack(at)) Refuse();
     return false;
   }

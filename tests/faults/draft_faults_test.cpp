@@ -221,7 +221,7 @@ using testing::IsSupersetOf;
 constexpr int kParts = 3000;     // their records and names take several blocks and read-backs
 constexpr int kPoints = 20'000;  // 27 bytes each: a record that goes in pieces
 // A side file of several blocks, copied into the draft one block at a time.
-const std::string kTexture(200'000, 't');
+const std::string kTexture(600'000, 't');
 
 class RootFile : public HostObject<IFile> {
  public:
