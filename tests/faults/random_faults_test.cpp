@@ -98,8 +98,10 @@ std::string ThroughAFileAndBack(Source::Mode mode) {
   ZYNXImporter importer(PathOf(exported.path()));
   const std::optional<bool> valid = Ask(*importer.QueryFile(), &FileQueryResult::IsValidFile);
   const Import loaded(exported.path());
+  const int calls = source.calls;
   Answer(Source::Mode::kSystem);
 
+  EXPECT_GT(calls, 0);  // for keys and names
   EXPECT_THAT(samples.events(), IsEmpty());
   EXPECT_THAT(exported.events(), IsEmpty());
   EXPECT_EQ(valid, true);
