@@ -1,6 +1,6 @@
 // Runs exports and loads where the system gives no random bits, and where it gives the same bits
 // twice. getrandom is defined here, in the executable, so that the dynamic linker binds the
-// framework layer's calls to it as well as the library's.
+// framework layer's calls to it: that layer is a shared library, which --wrap does not reach.
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
