@@ -1,6 +1,7 @@
-// Runs exports and loads where the system gives no random bits, and where it gives the same bits
-// twice. getrandom is defined here, in the executable, so that the dynamic linker binds the
-// framework layer's calls to it: that layer is a shared library, which --wrap does not reach.
+// Runs exports and loads where the system gives no random bits, or is always interrupted, and where
+// it gives the same bits twice. getrandom is defined here, in the executable, so that the dynamic
+// linker binds the framework layer's calls to it: that layer is a shared library, which --wrap does
+// not reach.
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -33,14 +34,19 @@ namespace fs = std::filesystem;
 struct Source {
   enum class Mode {
     kSystem,
-    kFailing,    // as where the kernel has no such call
-    kRecording,  // the system's bits, kept in `drawn`
-    kReplaying,  // the bits of `drawn`, call for call where the sizes agree, then the system's
+    kFailing,      // as where the kernel has no such call
+    kInterrupted,  // as under a filter that answers every call with EINTR
+    kRecording,    // the system's bits, kept in `drawn`
+    kReplaying,    // the bits of `drawn`, call for call where the sizes agree, then the system's
   };
   Mode mode = Mode::kSystem;
   std::vector<std::string> drawn;
   std::size_t replayed = 0;
   int calls = 0;
+  // Interrupted this often, the source fails instead, so that a caller which never gives up ends
+  // anyway, and the test can tell.
+  static constexpr int kPatience = 100'000;
+  bool outlasted = false;
 };
 Source source;
 
@@ -50,6 +56,7 @@ void Answer(Source::Mode mode) {
   source.mode = mode;
   source.replayed = 0;
   source.calls = 0;
+  source.outlasted = false;
 }
 
 }  // namespace
@@ -61,7 +68,12 @@ extern "C" __attribute__((visibility("default"))) ssize_t getrandom(void* buffer
   using Mode = ZYN::test::Source::Mode;
   ZYN::test::Source& source = ZYN::test::source;
   ++source.calls;
-  if (source.mode == Mode::kFailing) {
+  if (source.mode == Mode::kInterrupted && source.calls <= source.kPatience) {
+    errno = EINTR;
+    return -1;
+  }
+  if (source.mode == Mode::kFailing || source.mode == Mode::kInterrupted) {
+    source.outlasted = source.mode == Mode::kInterrupted;
     errno = ENOSYS;
     return -1;
   }
@@ -102,9 +114,11 @@ std::string ThroughAFileAndBack(Source::Mode mode) {
   const std::optional<bool> valid = Ask(*importer.QueryFile(), &FileQueryResult::IsValidFile);
   const Import loaded(exported.path());
   const int calls = source.calls;
+  const bool outlasted = source.outlasted;
   Answer(Source::Mode::kSystem);
 
   EXPECT_GT(calls, 0);  // for keys and names
+  EXPECT_FALSE(outlasted);
   EXPECT_THAT(samples.events(), IsEmpty());
   EXPECT_THAT(exported.events(), IsEmpty());
   EXPECT_EQ(valid, true);
@@ -117,8 +131,10 @@ std::string ThroughAFileAndBack(Source::Mode mode) {
 
 TEST(RandomFaultsTest, WithoutRandomBitsEverythingWorksAndWritesTheSameFile) {
   const std::string with_bits = ThroughAFileAndBack(Source::Mode::kSystem);
-  const std::string without = ThroughAFileAndBack(Source::Mode::kFailing);
-  EXPECT_EQ(with_bits, without);
+  for (const Source::Mode mode : {Source::Mode::kFailing, Source::Mode::kInterrupted}) {
+    SCOPED_TRACE(mode == Source::Mode::kFailing ? "failing" : "interrupted");
+    EXPECT_EQ(ThroughAFileAndBack(mode), with_bits);
+  }
 
   // Bits and keys are still unforeseeable, and differ from call to call.
   Answer(Source::Mode::kFailing);

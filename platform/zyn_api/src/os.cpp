@@ -62,11 +62,15 @@ UTF16String FromPath(const boost::filesystem::path& path) {
 
 // getrandom answers at once, or fails where the kernel has no such call or its source is not yet
 // ready. Where there is no source at all, the C library's own generators end the process instead.
+// A signal can interrupt it, but a filter can also answer every call so: after a few
+// interruptions, the caller's fallback is the better answer.
 bool FillFromSystem([[maybe_unused]] std::span<std::byte> bytes) {
 #ifdef __linux__
+  constexpr int kInterruptions = 4;
+  int interrupted = 0;
   while (!bytes.empty()) {
     const ssize_t count = getrandom(bytes.data(), bytes.size(), GRND_NONBLOCK);
-    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno == EINTR && ++interrupted < kInterruptions) continue;
     if (count <= 0) return false;
     bytes = bytes.subspan(static_cast<std::size_t>(count));
   }
