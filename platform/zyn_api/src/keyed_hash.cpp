@@ -1,8 +1,10 @@
 #include "zyn/keyed_hash.h"
 
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 
 #include "os.h"
 
@@ -84,9 +86,12 @@ inline std::uint64_t SipHash(std::uint64_t key0, std::uint64_t key1, std::string
 
 // Bits that the moment and the place of the call give, for a machine whose system has no random
 // source. The time to the nanosecond, the stack's address and the library's, which address space
-// layout randomisation moves, are as unknown to a file's author as random bits. Hashed, so that
-// every bit of each word depends on all of them.
+// layout randomisation moves, are as unknown to a file's author as random bits. Where the clocks
+// are coarse or stand still and the layout does not move, the process id and the count of draws
+// still keep two draws apart, in one process or in two alive at once. Hashed, so that every bit of
+// each word depends on all of them.
 void FillFromClocks(std::span<std::uint64_t> words) {
+  static constinit std::atomic<std::uint64_t> draws{0};
   const auto now = [](auto clock) {
     return static_cast<std::uint64_t>(clock.now().time_since_epoch().count());
   };
@@ -94,10 +99,11 @@ void FillFromClocks(std::span<std::uint64_t> words) {
   const KeyedHash mixer(now(std::chrono::steady_clock()),
                         reinterpret_cast<std::uintptr_t>(&on_stack));
   std::uint64_t seen[] = {now(std::chrono::system_clock()),
-                          reinterpret_cast<std::uintptr_t>(&FillFromClocks), 0};
+                          reinterpret_cast<std::uintptr_t>(&FillFromClocks), os::ProcessId(),
+                          draws.fetch_add(1, std::memory_order_relaxed), 0};
   for (std::uint64_t& word : words) {
     word = mixer.Hash({reinterpret_cast<const char*>(seen), sizeof seen}, 2, 4);
-    ++seen[2];
+    ++seen[std::size(seen) - 1];
   }
 }
 

@@ -9,6 +9,7 @@
 #include <sddl.h>
 #else
 #include <sys/stat.h>
+#include <unistd.h>
 #ifdef __linux__
 #include <sys/random.h>
 #endif
@@ -35,6 +36,8 @@ bool FillFromSystem(std::span<std::byte> bytes) {
   return size == bytes.size() && BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(bytes.data()),
                                                  size, BCRYPT_USE_SYSTEM_PREFERRED_RNG) >= 0;
 }
+
+std::uint64_t ProcessId() { return GetCurrentProcessId(); }
 
 boost::system::error_code CreatePrivateFolder(const boost::filesystem::path& path) {
   // Inherits nothing, and gives the owner alone full access to the folder and its content.
@@ -79,6 +82,8 @@ bool FillFromSystem([[maybe_unused]] std::span<std::byte> bytes) {
   return false;
 #endif
 }
+
+std::uint64_t ProcessId() { return static_cast<std::uint64_t>(::getpid()); }
 
 boost::system::error_code CreatePrivateFolder(const boost::filesystem::path& path) {
   return {::mkdir(path.c_str(), S_IRWXU) == 0 ? 0 : errno, boost::system::system_category()};

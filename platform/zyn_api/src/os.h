@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include <boost/filesystem/path.hpp>
@@ -19,6 +20,9 @@ UTF16String FromPath(const boost::filesystem::path& path);
 // Fills `bytes` from the system's secure random source, without waiting for it. False where it
 // gives none.
 bool FillFromSystem(std::span<std::byte> bytes);
+
+// Of this process: no other process alive at the same time has the same.
+std::uint64_t ProcessId();
 
 // Only the current user can enter the folder, from its first moment. Fails if anything is already
 // at `path`.

@@ -13,7 +13,10 @@ namespace ZYN {
 
 // Fills `words` with bits that nobody outside this process can foresee. They come from the system's
 // random source; where it gives none, from the clocks and from addresses that address space layout
-// randomisation moves, hashed. Never fails, throws or aborts; any number of threads may call it.
+// randomisation moves, hashed with the process id and a count of the process's draws, so that even
+// where the clocks stand still no two draws of one process, or of two alive at once, are alike.
+// Never fails, throws or aborts, also where the source is interrupted over and over; any number of
+// threads may call it.
 //
 // Unforeseeable is not unique: a name made from these bits must still be created so that an
 // existing one makes the creation fail, and then take new bits.
