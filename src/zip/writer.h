@@ -85,7 +85,10 @@ class Writer {
   std::uint32_t DosTimeNow();
   // For one that writes its entries at once: copies the source in blocks, and lists it as the last
   // entry. False, leaving the archive as it was, when the source ends anywhere but at the size it
-  // had `before`, or its state then differs from that.
+  // had `before`, or its state then differs from that. Blind to a write that moves neither: one
+  // within a tick of the file system's clock, or one through a shared memory mapping, which tmpfs
+  // never dates and ext4 does not for pages already dirty. Such an entry is stored part old, part
+  // new, under a CRC of what was read, so the source must not be written while it is copied.
   [[nodiscard]] bool CopyIn(std::string_view name, const File& source, const File::State& before);
   // Puts the bytes over those written at `offset`, in the file or in what is still pending. False
   // if a write fails.
