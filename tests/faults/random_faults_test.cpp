@@ -105,6 +105,7 @@ extern "C" __attribute__((visibility("default"))) ssize_t getrandom(void* buffer
   return count;
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): libc's names are reserved
 extern "C" __attribute__((visibility("default"))) int clock_gettime(clockid_t clock,
                                                                     timespec* time) {
   ZYN::test::Clocks& clocks = ZYN::test::clocks;
